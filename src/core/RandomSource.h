@@ -1,0 +1,33 @@
+// The program's one pseudo-random number source: repeatable after a restart, draws in [0, 1).
+#pragma once
+
+#include <cstdint>
+
+namespace gridon {
+
+// SplitMix64 (Steele, Lea and Flood, "Fast splittable pseudorandom number generators", 2014):
+// the state advances by the 64-bit golden-ratio constant and each output is that state through
+// the finaliser below. A draw keeps the top 24 bits of an output, r = (bits >> 40) * 2^-24, so
+// every draw is an exact float with 0 <= r < 1 and k * r truncated is always below k. Only
+// integer arithmetic is involved, so the draws are the same on every compiler and machine:
+// the scrambled library file written by one build reads back in any other.
+class RandomSource {
+ public:
+  // Next value of the current sequence, 0 <= r < 1.
+  float Draw();
+
+  // Starts the fixed sequence of a negative seed. Like the classic restart it hands back the
+  // sequence's first value, which callers drop; the draws after it are the same every time.
+  float Restart(std::int32_t seed);
+
+  // Starts a sequence that differs from run to run, from the time of day in seconds since
+  // midnight. The current state is mixed in, so two seedings in one clock tick still differ.
+  void SeedFromClock(float secondsSinceMidnight);
+
+ private:
+  std::uint64_t NextBits();
+
+  std::uint64_t state_ = 0x853C49E6748FEA9BULL;
+};
+
+}  // namespace gridon
