@@ -1,0 +1,23 @@
+// Dealing a new puzzle: pick one of the checked difficulty, disguise it, set up the board.
+#pragma once
+
+#include <array>
+
+#include "core/Clock.h"
+#include "core/GameState.h"
+#include "core/GameWindow.h"
+#include "core/RandomSource.h"
+
+namespace gridon {
+
+// A permutation of 0, 1, 2: new group g takes the contents of old group Order[g].
+using Order = std::array<int, 3>;
+
+// The order made from two draws, taken in that sequence.
+Order OrderFromDraws(float r1, float r2);
+
+// The New Puzzle command: clears and draws the grid, deals a puzzle with the checked number of
+// givens, draws every cell, puts the cursor on (4, 4) and opens play.
+void DealNewPuzzle(GameState& state, GameWindow& window, RandomSource& random, const Clock& clock);
+
+}  // namespace gridon

@@ -1,0 +1,21 @@
+// The puzzle-set writer: puzzles 1 to 10000 as "Puzzles.txt" in the program's directory.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/GameState.h"
+#include "core/GameWindow.h"
+#include "core/RandomSource.h"
+
+namespace gridon {
+
+// Generates and writes every puzzle, drawing each cell as it is written, and sets QuitFlag at
+// the end. Ends the program through the window when QuitFlag is found set before a puzzle or
+// after an unfinished one. Returns a message when "Puzzles.txt" cannot be written.
+std::optional<std::string> WritePuzzleSet(GameState& state, GameWindow& window,
+                                          RandomSource& random,
+                                          const std::filesystem::path& programDir);
+
+}  // namespace gridon

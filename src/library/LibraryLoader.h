@@ -1,0 +1,24 @@
+// Loading the puzzle library into the game state and indexing it by number of givens.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/GameState.h"
+#include "core/GameWindow.h"
+#include "core/RandomSource.h"
+
+namespace gridon {
+
+// Rebuilds "Puzzles.dat" from "Puzzles.all" when that exists in `programDir`, then reads
+// "Puzzles.dat" back into state.Puzzles. Returns a message for the player naming the file and
+// what is wrong with it when the library cannot be loaded; nothing is lost in that case.
+std::optional<std::string> LoadPuzzles(GameState& state, RandomSource& random,
+                                       const std::filesystem::path& programDir);
+
+// Fills state.ClueIndex from state.Puzzles(1..10000). A close asked for during start-up
+// (QuitFlag set) ends the program after the first puzzle indexed: returns false then.
+bool BuildClueIndex(GameState& state, GameWindow& window);
+
+}  // namespace gridon
