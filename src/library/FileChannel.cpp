@@ -3,6 +3,10 @@
 
 #include <system_error>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <unistd.h>
+#endif
+
 namespace gridon {
 
 FileChannel::~FileChannel() { Close(); }
@@ -12,12 +16,45 @@ bool FileChannel::Exists(const std::filesystem::path& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
+bool FileChannel::Replace(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code error;
+  std::filesystem::rename(from, to, error);
+  return !error;
+}
+
+bool FileChannel::Remove(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::remove(path, error);
+}
+
 bool FileChannel::Open(const std::filesystem::path& path, Mode mode) {
   Close();
-  const char* how = mode == Mode::Read ? "rb" : mode == Mode::Write ? "wb" : "ab";
+  const char* how = "rb";
+  switch (mode) {
+    case Mode::Read:
+      how = "rb";
+      break;
+    case Mode::Write:
+      how = "wb";
+      break;
+    case Mode::Append:
+      how = "ab";
+      break;
+    case Mode::CreateNew:
+      how = "wbx";  // exclusive creation: fails when the file already exists
+      break;
+  }
   file_ = std::fopen(path.c_str(), how);
   failed_ = false;
   return file_ != nullptr;
+}
+
+std::optional<std::uint64_t> FileChannel::Size() {
+  if (file_ == nullptr) return std::nullopt;
+  if (std::fseek(file_, 0, SEEK_END) != 0) return std::nullopt;
+  const long size = std::ftell(file_);
+  if (size < 0 || std::fseek(file_, 0, SEEK_SET) != 0) return std::nullopt;
+  return static_cast<std::uint64_t>(size);
 }
 
 bool FileChannel::ReadLine(std::string& line, std::size_t maxLength, bool& tooLong) {
@@ -58,6 +95,15 @@ bool FileChannel::Write(std::string_view bytes) {
 }
 
 bool FileChannel::WriteLineEnd() { return Write("\r\n"); }
+
+bool FileChannel::Sync() {
+  if (file_ == nullptr) return false;
+  if (std::fflush(file_) != 0) failed_ = true;
+#if defined(__unix__) || defined(__APPLE__)
+  if (!failed_ && ::fsync(::fileno(file_)) != 0) failed_ = true;
+#endif
+  return !failed_;
+}
 
 bool FileChannel::Close() {
   if (file_ == nullptr) return true;

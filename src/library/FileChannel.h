@@ -1,8 +1,10 @@
 // The one file channel all puzzle-file work goes through: single bytes, lines ending CR LF.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +14,8 @@ namespace gridon {
 // through its result, so a missing, unreadable or unwritable file never ends the program here.
 class FileChannel {
  public:
-  enum class Mode { Read, Write, Append };
+  // CreateNew creates a file that must not exist yet, so two writers never share one file.
+  enum class Mode { Read, Write, Append, CreateNew };
 
   FileChannel() = default;
   FileChannel(const FileChannel&) = delete;
@@ -20,10 +23,17 @@ class FileChannel {
   ~FileChannel();
 
   static bool Exists(const std::filesystem::path& path);
+  // Renames `from` to `to`, replacing `to` in one step where the system allows it.
+  static bool Replace(const std::filesystem::path& from, const std::filesystem::path& to);
+  static bool Remove(const std::filesystem::path& path);
 
   // Closes whatever is open, then opens the file: Write creates it or cuts it to length 0.
   bool Open(const std::filesystem::path& path, Mode mode);
   bool IsOpen() const { return file_ != nullptr; }
+
+  // The length in bytes of the file just opened for reading, without reading it; the read
+  // position is back at the start afterwards. Empty when the length cannot be told (a pipe).
+  std::optional<std::uint64_t> Size();
 
   // Reads the next line into `line` without its line end (CR LF; a lone LF also ends a line).
   // At most `maxLength` bytes are kept; `tooLong` tells whether the line had more, which are
@@ -33,6 +43,13 @@ class FileChannel {
 
   bool Write(std::string_view bytes);
   bool WriteLineEnd();
+
+  // Pushes everything written so far to the disk, so a file renamed into place afterwards is
+  // whole even after a power cut.
+  bool Sync();
+
+  // Whether a read or a write on the open file has failed.
+  bool Failed() const { return failed_; }
 
   // False when the file could not be written out completely.
   bool Close();

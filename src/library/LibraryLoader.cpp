@@ -1,12 +1,43 @@
 // Loading the puzzle library and building the clue-count index.
 #include "library/LibraryLoader.h"
 
+#include <algorithm>
+
+#include "library/FileChannel.h"
+#include "library/LibraryFiles.h"
+#include "library/PuzzleLine.h"
+
 namespace gridon {
 
-std::optional<std::string> LoadPuzzles(GameState&, RandomSource&, const std::filesystem::path&) {
-  return "Puzzles.dat: not built yet";  // placeholder until the loader lands
+std::optional<std::string> LoadPuzzles(GameState& state, RandomSource& random,
+                                       const std::filesystem::path& programDir) {
+  FileChannel channel;
+  const auto plainFile = programDir / kPlainLibraryName;
+  const auto scrambledFile = programDir / kScrambledLibraryName;
+  if (FileChannel::Exists(plainFile)) {
+    if (auto fault = RebuildScrambledLibrary(channel, random, plainFile, scrambledFile)) {
+      return fault;
+    }
+  }
+  // Read back in every case, also right after a rebuild: the game plays what is on disk.
+  PuzzleTable puzzles;
+  if (auto fault = ReadScrambledLibrary(channel, random, scrambledFile, puzzles)) return fault;
+  state.Puzzles = std::move(puzzles);
+  return std::nullopt;
 }
 
-bool BuildClueIndex(GameState&, GameWindow&) { return true; }
+bool BuildClueIndex(GameState& state, GameWindow& window) {
+  state.ClueIndex.Clear();
+  const auto last = std::min(state.Puzzles.size(), static_cast<std::size_t>(kLibrarySize) + 1);
+  for (std::size_t n = 1; n < last; ++n) {
+    // A count outside 20..40 is refused by the table; a checked library has none.
+    state.ClueIndex.Add(ClueCount(state.Puzzles[n]), static_cast<std::int32_t>(n));
+    if (state.QuitFlag) {
+      window.EndProgram();
+      return false;
+    }
+  }
+  return true;
+}
 
 }  // namespace gridon

@@ -24,6 +24,16 @@ constexpr std::int32_t SignedCellValue(char character) {
 
 constexpr bool IsGivenCharacter(char character) { return character >= 'A' && character <= 'I'; }
 constexpr bool IsHiddenCharacter(char character) { return character >= '1' && character <= '9'; }
+constexpr bool IsPuzzleCharacter(char character) {
+  return IsGivenCharacter(character) || IsHiddenCharacter(character);
+}
+
+// The solution digit 1..9 a puzzle character carries, given or not; 0 for any other character.
+constexpr std::int32_t CellDigit(char character) {
+  if (IsGivenCharacter(character)) return character - 'A' + 1;
+  if (IsHiddenCharacter(character)) return character - '1' + 1;
+  return 0;
+}
 
 // The number of givens: the letters among the first 81 characters.
 constexpr int ClueCount(std::string_view line) {

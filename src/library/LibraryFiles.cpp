@@ -1,0 +1,225 @@
+// Reading, checking and rebuilding the library files.
+#include "library/LibraryFiles.h"
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <string_view>
+
+#include "core/GameState.h"
+#include "library/PuzzleLine.h"
+#include "library/PuzzleLineCheck.h"
+#include "library/Scrambling.h"
+
+namespace gridon {
+namespace {
+
+std::string Name(const std::filesystem::path& file) { return file.filename().string(); }
+
+std::string Folder(const std::filesystem::path& file) {
+  const auto folder = file.parent_path();
+  return folder.empty() ? std::string(".") : folder.string();
+}
+
+std::string LineFault(const std::filesystem::path& file, int lineNumber, const std::string& what) {
+  return Name(file) + ", line " + std::to_string(lineNumber) + ": " + what + ".";
+}
+
+std::string TooFewLines(const std::filesystem::path& file, int lines) {
+  if (lines == 0) return Name(file) + " is empty; a library has 10000 puzzle lines.";
+  return Name(file) + " has only " + std::to_string(lines) + " lines; a library has 10000.";
+}
+
+// Every number of givens the Difficulty menu offers must have a puzzle to deal.
+std::optional<std::string> FindMissingDifficulty(const std::filesystem::path& file,
+                                                 const PuzzleTable& puzzles) {
+  std::array<bool, kMostMenuGivens + 1> present{};
+  for (const auto& line : puzzles) {
+    const int givens = ClueCount(line);
+    if (givens >= kFewestMenuGivens && givens <= kMostMenuGivens) {
+      present[static_cast<std::size_t>(givens)] = true;
+    }
+  }
+  for (int givens = kFewestMenuGivens; givens <= kMostMenuGivens; ++givens) {
+    if (!present[static_cast<std::size_t>(givens)]) {
+      return Name(file) + " has no puzzle with " + std::to_string(givens) +
+             " givens; the Difficulty menu needs one for every number from " +
+             std::to_string(kFewestMenuGivens) + " to " + std::to_string(kMostMenuGivens) + ".";
+    }
+  }
+  return std::nullopt;
+}
+
+// Opens `file` and tells its length, so a file far too long is refused before any reading.
+std::optional<std::string> OpenForReading(FileChannel& channel, const std::filesystem::path& file,
+                                          std::uint64_t& size) {
+  if (!FileChannel::Exists(file)) return Name(file) + " was not found in " + Folder(file) + ".";
+  if (!channel.Open(file, FileChannel::Mode::Read)) {
+    return Name(file) + " in " + Folder(file) + " could not be opened for reading.";
+  }
+  const auto length = channel.Size();
+  if (!length) {
+    channel.Close();
+    return Name(file) + " in " + Folder(file) + " could not be read.";
+  }
+  size = *length;
+  return std::nullopt;
+}
+
+std::string SizeFault(const std::filesystem::path& file, std::uint64_t size) {
+  return Name(file) + " is damaged: it is " + std::to_string(size) + " bytes long, not " +
+         std::to_string(kScrambledLibraryBytes) + ".";
+}
+
+std::string ReadFailure(const std::filesystem::path& file) {
+  return Name(file) + " in " + Folder(file) + " could not be read to its end.";
+}
+
+// A name no other writer uses: the clock's ticks, and exclusive creation to be sure.
+std::filesystem::path TemporaryName(const std::filesystem::path& file, int attempt) {
+  const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+  std::array<char, 40> suffix{};
+  std::snprintf(suffix.data(), suffix.size(), ".%llx-%d.tmp",
+                static_cast<unsigned long long>(ticks), attempt);
+  auto name = file.filename();
+  name += suffix.data();
+  return file.parent_path() / name;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadPlainLibrary(FileChannel& channel, const std::filesystem::path& file,
+                                            PuzzleTable& puzzles) {
+  std::uint64_t size = 0;
+  if (auto fault = OpenForReading(channel, file, size)) return fault;
+  if (size > kPlainLibraryMaxBytes) {
+    channel.Close();
+    return Name(file) + " is " + std::to_string(size) + " bytes long, far more than 10000 " +
+           "puzzle lines take; it is not a puzzle library.";
+  }
+  PuzzleTable lines(kLibrarySize + 1);
+  std::string line;
+  bool tooLong = false;
+  int lineNumber = 0;
+  while (channel.ReadLine(line, kPuzzleLineLength, tooLong)) {
+    ++lineNumber;
+    if (lineNumber > kLibrarySize) {
+      // An editor's blank line at the end is harmless; anything else there is not.
+      if (line.empty() && !tooLong) continue;
+      channel.Close();
+      return LineFault(file, lineNumber, "a library has 10000 lines, and this one has more");
+    }
+    if (line.size() < static_cast<std::size_t>(kPuzzleLineLength)) {
+      channel.Close();
+      return LineFault(
+          file, lineNumber,
+          "it has " + std::to_string(line.size()) + " characters; a puzzle line has 81");
+    }
+    if (auto fault = FindLineFault(line)) {
+      channel.Close();
+      return LineFault(file, lineNumber, *fault);
+    }
+    lines[static_cast<std::size_t>(lineNumber)] = line;
+  }
+  const bool failed = channel.Failed();
+  channel.Close();
+  if (failed) return ReadFailure(file);
+  if (lineNumber < kLibrarySize) return TooFewLines(file, lineNumber);
+  if (auto fault = FindMissingDifficulty(file, lines)) return fault;
+  puzzles = std::move(lines);
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadScrambledLibrary(FileChannel& channel, RandomSource& random,
+                                                const std::filesystem::path& file,
+                                                PuzzleTable& puzzles) {
+  RestartScrambling(random);
+  std::uint64_t size = 0;
+  if (auto fault = OpenForReading(channel, file, size)) return fault;
+  if (size > kScrambledLibraryBytes) {
+    channel.Close();
+    return SizeFault(file, size);
+  }
+  PuzzleTable lines(kLibrarySize + 1);
+  std::string line;
+  bool tooLong = false;
+  int lineNumber = 0;
+  while (channel.ReadLine(line, kPuzzleLineLength, tooLong)) {
+    ++lineNumber;
+    if (lineNumber > kLibrarySize) {
+      channel.Close();
+      return LineFault(file, lineNumber, "a library has 10000 lines, and this one has more");
+    }
+    if (tooLong || line.size() != static_cast<std::size_t>(kPuzzleLineLength)) {
+      channel.Close();
+      return LineFault(file, lineNumber,
+                       std::string("the file is damaged: the line has ") +
+                           (tooLong ? "more than 81" : std::to_string(line.size())) +
+                           " bytes, not 81");
+    }
+    ScrambleLine(random, line);
+    if (auto fault = FindLineFault(line)) {
+      channel.Close();
+      return LineFault(file, lineNumber,
+                       "the file is damaged or was written by another build (" + *fault + ")");
+    }
+    lines[static_cast<std::size_t>(lineNumber)] = line;
+  }
+  const bool failed = channel.Failed();
+  channel.Close();
+  if (failed) return ReadFailure(file);
+  if (lineNumber < kLibrarySize) return TooFewLines(file, lineNumber);
+  // Every line is sound, so only the line ends can be wrong.
+  if (size != kScrambledLibraryBytes)
+    return SizeFault(file, size) + " Its lines must end with CR LF.";
+  if (auto fault = FindMissingDifficulty(file, lines)) return fault;
+  puzzles = std::move(lines);
+  return std::nullopt;
+}
+
+std::optional<std::string> WriteScrambledLibrary(FileChannel& channel, RandomSource& random,
+                                                 const PuzzleTable& puzzles,
+                                                 const std::filesystem::path& file) {
+  RestartScrambling(random);
+  std::filesystem::path temporary;
+  bool opened = false;
+  for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
+    temporary = TemporaryName(file, attempt);
+    opened = channel.Open(temporary, FileChannel::Mode::CreateNew);
+  }
+  if (!opened) {
+    return Name(file) + " could not be written: no new file can be made in " + Folder(file) + ".";
+  }
+  std::string line;
+  bool complete = puzzles.size() > static_cast<std::size_t>(kLibrarySize);
+  for (int n = 1; n <= kLibrarySize && complete; ++n) {
+    const std::string_view plain = puzzles[static_cast<std::size_t>(n)];
+    // Only checked lines come here; a short one would break the file's line structure.
+    complete = plain.size() >= static_cast<std::size_t>(kPuzzleLineLength);
+    line.assign(plain.substr(0, kPuzzleLineLength));
+    ScrambleLine(random, line);
+    complete = complete && channel.Write(line) && channel.WriteLineEnd();
+  }
+  const bool synced = complete && channel.Sync();
+  const bool written = channel.Close() && synced;
+  if (!written) {
+    FileChannel::Remove(temporary);
+    return Name(file) + " could not be written completely in " + Folder(file) +
+           " (is the disk full?); the old file is unchanged.";
+  }
+  if (!FileChannel::Replace(temporary, file)) {
+    FileChannel::Remove(temporary);
+    return Name(file) + " in " + Folder(file) + " could not be replaced by its rebuilt form.";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> RebuildScrambledLibrary(FileChannel& channel, RandomSource& random,
+                                                   const std::filesystem::path& plainFile,
+                                                   const std::filesystem::path& scrambledFile) {
+  PuzzleTable puzzles;
+  if (auto fault = ReadPlainLibrary(channel, plainFile, puzzles)) return fault;
+  return WriteScrambledLibrary(channel, random, puzzles, scrambledFile);
+}
+
+}  // namespace gridon

@@ -1,0 +1,59 @@
+// The plain and the scrambled library files: reading and checking them whole, rebuilding one.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/RandomSource.h"
+#include "library/FileChannel.h"
+
+namespace gridon {
+
+inline constexpr const char* kPlainLibraryName = "Puzzles.all";
+inline constexpr const char* kScrambledLibraryName = "Puzzles.dat";
+
+// Exactly 10000 lines of 81 bytes and CR LF.
+inline constexpr std::uint64_t kScrambledLibraryBytes = 10000 * 83;
+// Plain lines may run past their 81 characters, but a file this large is not a library; the
+// bound keeps a huge file from being read at all.
+inline constexpr std::uint64_t kPlainLibraryMaxBytes = 16 * 1024 * 1024;
+
+// The Difficulty menu offers these numbers of givens, so each needs at least one puzzle.
+inline constexpr int kFewestMenuGivens = 25;
+inline constexpr int kMostMenuGivens = 36;
+
+// Puzzle lines indexed by puzzle number 1..10000; index 0 stays empty.
+using PuzzleTable = std::vector<std::string>;
+
+// Every function below takes a file by its full path and returns nothing on success, or one
+// line for the player naming the file and, where one is at fault, the line and what is wrong.
+// On failure `puzzles` is left as it was.
+
+// Reads and checks a plain library. Lines may end with CR LF or LF, the last one may lack its
+// line end, and empty lines after line 10000 are ignored; a longer line keeps its first 81
+// characters.
+std::optional<std::string> ReadPlainLibrary(FileChannel& channel, const std::filesystem::path& file,
+                                            PuzzleTable& puzzles);
+
+// Restarts the scrambling, then reads, unscrambles and checks a scrambled library.
+std::optional<std::string> ReadScrambledLibrary(FileChannel& channel, RandomSource& random,
+                                                const std::filesystem::path& file,
+                                                PuzzleTable& puzzles);
+
+// Restarts the scrambling and writes the 10000 lines scrambled into a new temporary file in
+// the folder of `file`, then renames it over `file`: `file` is either left as it was or
+// replaced whole. The lines must have passed the checks.
+std::optional<std::string> WriteScrambledLibrary(FileChannel& channel, RandomSource& random,
+                                                 const PuzzleTable& puzzles,
+                                                 const std::filesystem::path& file);
+
+// Reads and checks the plain library `plainFile` completely, and only then writes it as the
+// scrambled library `scrambledFile`. A faulty plain library leaves `scrambledFile` untouched.
+std::optional<std::string> RebuildScrambledLibrary(FileChannel& channel, RandomSource& random,
+                                                   const std::filesystem::path& plainFile,
+                                                   const std::filesystem::path& scrambledFile);
+
+}  // namespace gridon

@@ -1,0 +1,85 @@
+// Checking one puzzle line: characters, full grid, number of givens.
+#include "library/PuzzleLineCheck.h"
+
+#include <array>
+#include <cstdio>
+
+#include "library/PuzzleLine.h"
+
+namespace gridon {
+namespace {
+
+// The nine cells of one column, row or block, and how a message names that group.
+struct CellGroup {
+  std::array<int, 9> Cells{};  // positions in the line, 0..80
+  std::string Name;
+};
+
+// Character k of a line is cell (k div 9, k mod 9): column first.
+constexpr int Position(int x, int y) { return x * 9 + y; }
+
+std::array<CellGroup, 27> MakeGroups() {
+  std::array<CellGroup, 27> groups{};
+  for (int i = 0; i < 9; ++i) {
+    auto& column = groups[static_cast<std::size_t>(i)];
+    auto& row = groups[static_cast<std::size_t>(9 + i)];
+    auto& block = groups[static_cast<std::size_t>(18 + i)];
+    column.Name = "column " + std::to_string(i + 1);
+    row.Name = "row " + std::to_string(i + 1);
+    const int left = (i / 3) * 3;
+    const int top = (i % 3) * 3;
+    block.Name = "the block of columns " + std::to_string(left + 1) + " to " +
+                 std::to_string(left + 3) + " and rows " + std::to_string(top + 1) + " to " +
+                 std::to_string(top + 3);
+    for (int j = 0; j < 9; ++j) {
+      column.Cells[static_cast<std::size_t>(j)] = Position(i, j);
+      row.Cells[static_cast<std::size_t>(j)] = Position(j, i);
+      block.Cells[static_cast<std::size_t>(j)] = Position(left + j / 3, top + j % 3);
+    }
+  }
+  return groups;
+}
+
+}  // namespace
+
+std::string DescribeCharacter(char character) {
+  const int code = static_cast<unsigned char>(character);
+  if (code > 0x20 && code < 0x7F && character != '"') return std::string("\"") + character + "\"";
+  std::array<char, 16> text{};
+  std::snprintf(text.data(), text.size(), "byte 0x%02X", static_cast<unsigned>(code));
+  return text.data();
+}
+
+std::optional<std::string> FindLineFault(std::string_view line) {
+  if (line.size() != static_cast<std::size_t>(kPuzzleLineLength)) {
+    return "it has " + std::to_string(line.size()) + " characters, not " +
+           std::to_string(kPuzzleLineLength);
+  }
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    if (!IsPuzzleCharacter(line[k])) {
+      return "character " + std::to_string(k + 1) + " is " + DescribeCharacter(line[k]) +
+             ", which is neither a given (A to I) nor a digit (1 to 9)";
+    }
+  }
+  static const std::array<CellGroup, 27> groups = MakeGroups();
+  for (const auto& group : groups) {
+    unsigned seen = 0;
+    for (int position : group.Cells) {
+      const int digit = CellDigit(line[static_cast<std::size_t>(position)]);
+      const unsigned bit = 1u << digit;
+      if ((seen & bit) != 0) {
+        return group.Name + " holds the digit " + std::to_string(digit) +
+               " twice, so the line is not a valid solved grid";
+      }
+      seen |= bit;
+    }
+  }
+  const int givens = ClueCount(line);
+  if (givens < kFewestGivens || givens > kMostGivens) {
+    return "it has " + std::to_string(givens) + " givens; a puzzle has " +
+           std::to_string(kFewestGivens) + " to " + std::to_string(kMostGivens);
+  }
+  return std::nullopt;
+}
+
+}  // namespace gridon

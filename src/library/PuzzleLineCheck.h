@@ -1,0 +1,22 @@
+// Checking one puzzle line before the library takes it: characters, full grid, number of givens.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gridon {
+
+// Givens a library puzzle may have; the clue-count index covers exactly this range.
+inline constexpr int kFewestGivens = 20;
+inline constexpr int kMostGivens = 40;
+
+// What is wrong with `line` as a puzzle line, in words for the player ("column 3 holds the
+// digit 7 twice"), or nothing when it is sound: 81 puzzle characters whose digits form a full
+// valid grid, with 20 to 40 givens. Columns, rows and characters are counted from 1.
+std::optional<std::string> FindLineFault(std::string_view line);
+
+// A character as the player can read it in a message: "x" or, when not printable, byte 0x1F.
+std::string DescribeCharacter(char character);
+
+}  // namespace gridon

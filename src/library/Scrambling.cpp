@@ -1,0 +1,27 @@
+// The scrambling transform of "Puzzles.dat".
+#include "library/Scrambling.h"
+
+#include <algorithm>
+
+#include "library/PuzzleLine.h"
+
+namespace gridon {
+
+void RestartScrambling(RandomSource& random) { static_cast<void>(random.Restart(kScramblingSeed)); }
+
+std::uint8_t NextScramblingMask(RandomSource& random) {
+  // Two statements, so the first draw is surely taken before the second.
+  const auto high = static_cast<unsigned>(128 * static_cast<int>(2.0f * random.Draw()));
+  const auto low = static_cast<unsigned>(static_cast<int>(32.0f * random.Draw()));
+  return static_cast<std::uint8_t>(high ^ low);
+}
+
+void ScrambleLine(RandomSource& random, std::string& line) {
+  const std::size_t length = std::min(line.size(), static_cast<std::size_t>(kPuzzleLineLength));
+  for (std::size_t k = 0; k < length; ++k) {
+    const auto byte = static_cast<unsigned char>(line[k]);
+    line[k] = static_cast<char>(byte ^ NextScramblingMask(random));
+  }
+}
+
+}  // namespace gridon
