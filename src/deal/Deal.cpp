@@ -1,13 +1,166 @@
-// Dealing a new puzzle.
+// Dealing a new puzzle: the pick, the decoding, the eight random orders, the shuffle, the set-up.
 #include "deal/Deal.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "library/PuzzleLine.h"
+
 namespace gridon {
+namespace {
 
-Order OrderFromDraws(float, float) { return {0, 1, 2}; }  // placeholder until the deal lands
+constexpr int kFewestClues = 25;
+constexpr int kMostClues = 36;
+constexpr int kCentre = 4;
 
-void DealNewPuzzle(GameState&, GameWindow& window, RandomSource&, const Clock&) {
+// Working and shuffled grids hold signed cell values: -d for a given d, d for a hidden d.
+using SignedGrid = DigitGrid;
+
+// The eight orders, in the sequence they are drawn.
+struct Orders {
+  Order Stacks{};
+  Order Bands{};
+  std::array<Order, 3> Columns{};  // one per new stack
+  std::array<Order, 3> Rows{};     // one per new band
+};
+
+// 0 to 2 for a draw below 1; a draw outside [0, 1) is held to the ends rather than trusted.
+int ThirdOf(float r) { return std::clamp(static_cast<int>(3.0 * static_cast<double>(r)), 0, 2); }
+
+// The number of givens of the first checked Difficulty item, 0 when none is checked.
+int CheckedClueCount(const GameWindow& window) {
+  for (int clues = kFewestClues; clues <= kMostClues; ++clues) {
+    if (window.IsNewCluesChecked(clues)) return clues;
+  }
+  return 0;
+}
+
+// k = r * n + 1 truncated, 1..n. Computed in double so that the largest draw below 1 cannot
+// round up to n + 1 in single precision, and held to 1..n besides.
+int PickSlot(float r, int count) {
+  const auto k = static_cast<std::int64_t>(static_cast<double>(r) * count + 1.0);
+  return static_cast<int>(std::clamp<std::int64_t>(k, 1, count));
+}
+
+// The library checks only let well-formed lines in; this keeps a bad index entry or line from
+// reading outside the library or putting digits outside 0..9 on the board.
+const std::string* UsableLine(const GameState& state, std::int32_t puzzleNumber) {
+  if (puzzleNumber < 1 || static_cast<std::size_t>(puzzleNumber) >= state.Puzzles.size()) {
+    return nullptr;
+  }
+  const std::string& line = state.Puzzles[static_cast<std::size_t>(puzzleNumber)];
+  if (line.size() < kPuzzleLineLength) return nullptr;
+  for (int j = 0; j < kPuzzleLineLength; ++j) {
+    if (!IsGivenCharacter(line[j]) && !IsHiddenCharacter(line[j])) return nullptr;
+  }
+  return &line;
+}
+
+Orders DrawOrders(DealDraws& draws) {
+  const auto next = [&draws] {
+    const float r1 = draws.Draw();
+    const float r2 = draws.Draw();
+    return OrderFromDraws(r1, r2);
+  };
+  Orders orders;
+  orders.Stacks = next();
+  orders.Bands = next();
+  for (auto& order : orders.Columns) order = next();
+  for (auto& order : orders.Rows) order = next();
+  return orders;
+}
+
+SignedGrid Shuffle(const SignedGrid& working, const Orders& orders) {
+  SignedGrid shuffled{};
+  for (int x = 0; x < 9; ++x) {
+    for (int y = 0; y < 9; ++y) {
+      const int stack = x / 3;
+      const int band = y / 3;
+      const int oldX = 3 * orders.Stacks[stack] + orders.Columns[stack][x % 3];
+      const int oldY = 3 * orders.Bands[band] + orders.Rows[band][y % 3];
+      shuffled[x][y] = working[oldX][oldY];
+    }
+  }
+  return shuffled;
+}
+
+}  // namespace
+
+Order OrderFromDraws(float r1, float r2) {
+  const int a = ThirdOf(r1);
+  int b = ThirdOf(r2);
+  if (b == a) ++b;
+  if (b > 2) b = 0;
+  return {a, b, 3 - a - b};
+}
+
+void DealNewPuzzle(GameState& state, GameWindow& window, RandomSource& random, const Clock& clock) {
+  RandomSourceDraws draws(random);
+  DealNewPuzzle(state, window, draws, clock);
+}
+
+void DealNewPuzzle(GameState& state, GameWindow& window, DealDraws& draws, const Clock& clock) {
+  // The old game is being discarded: keys that arrive while the grid is drawn must not finish
+  // it and paint its verdict over the new grid.
+  state.Playing = false;
   window.ClearSurface();
   window.DrawGrid();
+
+  for (int x = 0; x < 9; ++x) {
+    for (int y = 0; y < 9; ++y) {
+      state.Entry[x][y] = 0;
+      state.Given[x][y] = 0;
+    }
+  }
+
+  // Each stop below leaves the empty grid with play closed, even if a deal run while the grid
+  // was drawn opened it: keys must not go to a board with no puzzle on it.
+  const int clues = CheckedClueCount(window);
+  if (clues == 0) {
+    state.Playing = false;
+    return;
+  }
+  const int count = state.ClueIndex(clues, 0);
+  if (count <= 0) {
+    state.Playing = false;
+    return;
+  }
+  const int slot = PickSlot(draws.Draw(), count);
+  draws.SeedFromClock(clock.SecondsSinceMidnight());
+  const std::string* line = UsableLine(state, state.ClueIndex(clues, slot));
+  if (line == nullptr) {
+    state.Playing = false;
+    return;
+  }
+
+  // The working grid lives in Entry until the set-up overwrites it.
+  for (int j = 0; j < kPuzzleLineLength; ++j) {
+    state.Entry[j / 9][j % 9] = SignedCellValue((*line)[j]);
+  }
+  const SignedGrid shuffled = Shuffle(state.Entry, DrawOrders(draws));
+
+  for (state.CursorX = 0; state.CursorX < 9; ++state.CursorX) {
+    for (state.CursorY = 0; state.CursorY < 9; ++state.CursorY) {
+      const std::int32_t value = shuffled[state.CursorX][state.CursorY];
+      const std::int32_t digit = value < 0 ? -value : value;
+      state.Solution[state.CursorX][state.CursorY] = digit;
+      state.Entry[state.CursorX][state.CursorY] = 0;
+      if (value < 0) {
+        state.Given[state.CursorX][state.CursorY] = digit;
+        state.Entry[state.CursorX][state.CursorY] = digit;
+      }
+      window.DrawCell();
+    }
+  }
+
+  state.CursorX = kCentre;
+  state.CursorY = kCentre;
+  // Play opens before the cursor is drawn: events that run at the end of DrawCursor find the new
+  // puzzle set up and open, so a key typed then goes to it, and a game that such events finish
+  // or replace is not reopened behind their back.
+  state.Playing = true;
+  window.DrawCursor();
 }
 
 }  // namespace gridon

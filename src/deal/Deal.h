@@ -7,6 +7,7 @@
 #include "core/GameState.h"
 #include "core/GameWindow.h"
 #include "core/RandomSource.h"
+#include "deal/DealDraws.h"
 
 namespace gridon {
 
@@ -17,7 +18,12 @@ using Order = std::array<int, 3>;
 Order OrderFromDraws(float r1, float r2);
 
 // The New Puzzle command: clears and draws the grid, deals a puzzle with the checked number of
-// givens, draws every cell, puts the cursor on (4, 4) and opens play.
+// givens, draws every cell, puts the cursor on (4, 4) and opens play. Play is closed while the
+// deal runs; when no item is checked or the index has no usable puzzle for the checked number,
+// the deal stops on the cleared board with play closed.
 void DealNewPuzzle(GameState& state, GameWindow& window, RandomSource& random, const Clock& clock);
+
+// The same deal taking its draws from `draws`.
+void DealNewPuzzle(GameState& state, GameWindow& window, DealDraws& draws, const Clock& clock);
 
 }  // namespace gridon
