@@ -1,13 +1,25 @@
 // The one file channel for the puzzle files.
 #include "library/FileChannel.h"
 
+#include <cstring>
 #include <system_error>
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <unistd.h>
-#endif
-
 namespace gridon {
+namespace {
+
+constexpr std::size_t kReadBufferBytes = 64 * 1024;
+constexpr char kCr[] = "\r";
+
+// Keeps bytes [begin, end) of a line, up to `maxLength` in all; notes when there are more.
+void Keep(std::string& line, const char* begin, const char* end, std::size_t maxLength,
+          bool& tooLong) {
+  const auto count = static_cast<std::size_t>(end - begin);
+  const std::size_t room = maxLength > line.size() ? maxLength - line.size() : 0;
+  if (count > room) tooLong = true;
+  line.append(begin, count < room ? count : room);
+}
+
+}  // namespace
 
 FileChannel::~FileChannel() { Close(); }
 
@@ -46,47 +58,70 @@ bool FileChannel::Open(const std::filesystem::path& path, Mode mode) {
   }
   file_ = std::fopen(path.c_str(), how);
   failed_ = false;
+  readPosition_ = 0;
+  readEnd_ = 0;
   return file_ != nullptr;
 }
 
 std::optional<std::uint64_t> FileChannel::Size() {
   if (file_ == nullptr) return std::nullopt;
+  readPosition_ = 0;
+  readEnd_ = 0;
   if (std::fseek(file_, 0, SEEK_END) != 0) return std::nullopt;
   const long size = std::ftell(file_);
   if (size < 0 || std::fseek(file_, 0, SEEK_SET) != 0) return std::nullopt;
   return static_cast<std::uint64_t>(size);
 }
 
+bool FileChannel::FillReadBuffer() {
+  if (readPosition_ < readEnd_) return true;
+  if (file_ == nullptr || failed_) return false;
+  if (readBuffer_.empty()) readBuffer_.resize(kReadBufferBytes);
+  readPosition_ = 0;
+  readEnd_ = std::fread(readBuffer_.data(), 1, readBuffer_.size(), file_);
+  if (readEnd_ == 0 && std::ferror(file_)) failed_ = true;
+  return readEnd_ > 0;
+}
+
 bool FileChannel::ReadLine(std::string& line, std::size_t maxLength, bool& tooLong) {
   line.clear();
   tooLong = false;
-  if (file_ == nullptr) return false;
-  int c = std::fgetc(file_);
-  if (c == EOF) return false;
-  for (; c != EOF && c != '\n'; c = std::fgetc(file_)) {
-    if (c == '\r') {
-      // A CR right before LF is the line end, not part of the line.
-      const int next = std::fgetc(file_);
-      if (next == '\n') break;
-      if (next != EOF) std::ungetc(next, file_);
+  if (!FillReadBuffer()) return false;
+  // A CR at the end of the buffer is held back until the next byte tells whether it ends
+  // the line (CR LF) or belongs to it.
+  bool heldCr = false;
+  while (FillReadBuffer()) {
+    const char* begin = readBuffer_.data() + readPosition_;
+    const char* end = readBuffer_.data() + readEnd_;
+    if (heldCr) {
+      heldCr = false;
+      if (*begin == '\n') {
+        ++readPosition_;
+        return true;
+      }
+      Keep(line, kCr, kCr + 1, maxLength, tooLong);
     }
-    if (line.size() < maxLength) {
-      line.push_back(static_cast<char>(c));
-    } else {
-      tooLong = true;
+    const auto* newline =
+        static_cast<const char*>(std::memchr(begin, '\n', static_cast<std::size_t>(end - begin)));
+    const char* stop = newline != nullptr ? newline : end;
+    const char* contentEnd = stop;
+    if (contentEnd > begin && contentEnd[-1] == '\r') {
+      --contentEnd;
+      heldCr = newline == nullptr;
     }
+    Keep(line, begin, contentEnd, maxLength, tooLong);
+    if (newline != nullptr) {
+      readPosition_ = static_cast<std::size_t>(newline + 1 - readBuffer_.data());
+      return true;
+    }
+    readPosition_ = readEnd_;
   }
-  if (std::ferror(file_)) failed_ = true;
+  // The file ends inside this line: a CR that no LF follows is part of it.
+  if (heldCr) Keep(line, kCr, kCr + 1, maxLength, tooLong);
   return !failed_;
 }
 
-bool FileChannel::AtEnd() {
-  if (file_ == nullptr) return true;
-  const int c = std::fgetc(file_);
-  if (c == EOF) return true;
-  std::ungetc(c, file_);
-  return false;
-}
+bool FileChannel::AtEnd() { return !FillReadBuffer(); }
 
 bool FileChannel::Write(std::string_view bytes) {
   if (file_ == nullptr) return false;
@@ -96,19 +131,12 @@ bool FileChannel::Write(std::string_view bytes) {
 
 bool FileChannel::WriteLineEnd() { return Write("\r\n"); }
 
-bool FileChannel::Sync() {
-  if (file_ == nullptr) return false;
-  if (std::fflush(file_) != 0) failed_ = true;
-#if defined(__unix__) || defined(__APPLE__)
-  if (!failed_ && ::fsync(::fileno(file_)) != 0) failed_ = true;
-#endif
-  return !failed_;
-}
-
 bool FileChannel::Close() {
   if (file_ == nullptr) return true;
   const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
+  readPosition_ = 0;
+  readEnd_ = 0;
   return closed && !failed_;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gridon {
 
@@ -44,10 +45,6 @@ class FileChannel {
   bool Write(std::string_view bytes);
   bool WriteLineEnd();
 
-  // Pushes everything written so far to the disk, so a file renamed into place afterwards is
-  // whole even after a power cut.
-  bool Sync();
-
   // Whether a read or a write on the open file has failed.
   bool Failed() const { return failed_; }
 
@@ -55,8 +52,15 @@ class FileChannel {
   bool Close();
 
  private:
+  // Makes unread bytes available in the read buffer; false at the end of the file or on error.
+  bool FillReadBuffer();
+
   std::FILE* file_ = nullptr;
   bool failed_ = false;
+  // Reading goes through a buffer of our own, so a line is found with one scan for its LF.
+  std::vector<char> readBuffer_;
+  std::size_t readPosition_ = 0;
+  std::size_t readEnd_ = 0;
 };
 
 }  // namespace gridon

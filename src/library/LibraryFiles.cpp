@@ -200,8 +200,9 @@ std::optional<std::string> WriteScrambledLibrary(FileChannel& channel, RandomSou
     ScrambleLine(random, line);
     complete = complete && channel.Write(line) && channel.WriteLineEnd();
   }
-  const bool synced = complete && channel.Sync();
-  const bool written = channel.Close() && synced;
+  // No flush to the disk before the rename: the file is rebuilt from "Puzzles.all", which
+  // is still there, at every start, so a power cut cannot lose anything that matters.
+  const bool written = channel.Close() && complete;
   if (!written) {
     FileChannel::Remove(temporary);
     return Name(file) + " could not be written completely in " + Folder(file) +

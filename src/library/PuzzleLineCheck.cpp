@@ -55,26 +55,47 @@ std::optional<std::string> FindLineFault(std::string_view line) {
     return "it has " + std::to_string(line.size()) + " characters, not " +
            std::to_string(kPuzzleLineLength);
   }
-  for (std::size_t k = 0; k < line.size(); ++k) {
-    if (!IsPuzzleCharacter(line[k])) {
-      return "character " + std::to_string(k + 1) + " is " + DescribeCharacter(line[k]) +
-             ", which is neither a given (A to I) nor a digit (1 to 9)";
-    }
-  }
-  static const std::array<CellGroup, 27> groups = MakeGroups();
-  for (const auto& group : groups) {
-    unsigned seen = 0;
-    for (int position : group.Cells) {
-      const int digit = CellDigit(line[static_cast<std::size_t>(position)]);
-      const unsigned bit = 1u << digit;
-      if ((seen & bit) != 0) {
-        return group.Name + " holds the digit " + std::to_string(digit) +
-               " twice, so the line is not a valid solved grid";
+  // One pass over the cells for the common case, a sound line; only a faulty line pays for
+  // finding the words that describe its first fault.
+  std::array<unsigned, 9> columns{};
+  std::array<unsigned, 9> rows{};
+  std::array<unsigned, 9> blocks{};
+  unsigned repeated = 0;
+  int givens = 0;
+  for (std::size_t x = 0; x < 9; ++x) {
+    const std::size_t firstBlock = (x / 3) * 3;
+    for (std::size_t y = 0; y < 9; ++y) {
+      const std::size_t k = x * 9 + y;
+      const char character = line[k];
+      const int digit = CellDigit(character);
+      if (digit == 0) {
+        return "character " + std::to_string(k + 1) + " is " + DescribeCharacter(character) +
+               ", which is neither a given (A to I) nor a digit (1 to 9)";
       }
-      seen |= bit;
+      givens += IsGivenCharacter(character) ? 1 : 0;
+      const std::size_t block = firstBlock + y / 3;
+      const unsigned bit = 1u << digit;
+      repeated |= (columns[x] | rows[y] | blocks[block]) & bit;
+      columns[x] |= bit;
+      rows[y] |= bit;
+      blocks[block] |= bit;
     }
   }
-  const int givens = ClueCount(line);
+  if (repeated != 0) {
+    static const std::array<CellGroup, 27> groups = MakeGroups();
+    for (const auto& group : groups) {
+      unsigned seen = 0;
+      for (int position : group.Cells) {
+        const int digit = CellDigit(line[static_cast<std::size_t>(position)]);
+        const unsigned bit = 1u << digit;
+        if ((seen & bit) != 0) {
+          return group.Name + " holds the digit " + std::to_string(digit) +
+                 " twice, so the line is not a valid solved grid";
+        }
+        seen |= bit;
+      }
+    }
+  }
   if (givens < kFewestGivens || givens > kMostGivens) {
     return "it has " + std::to_string(givens) + " givens; a puzzle has " +
            std::to_string(kFewestGivens) + " to " + std::to_string(kMostGivens);

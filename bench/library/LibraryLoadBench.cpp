@@ -1,0 +1,54 @@
+// The library step of start-up, LoadPuzzles then the clue-count index, on a 10000-line library:
+// from "Puzzles.dat" alone, and with the rebuild from "Puzzles.all" first.
+#include <benchmark/benchmark.h>
+
+#include "library/LibraryLoader.h"
+#include "library/LibraryFixture.h"
+
+namespace gridon {
+namespace {
+
+// A window nothing is asked of: the index build only needs one when a close is pending.
+class SilentWindow : public GameWindow {
+ public:
+  void ClearSurface() override {}
+  void DrawGrid() override {}
+  void DrawCell() override {}
+  void DrawCursor() override {}
+  void DrawCellMarked() override {}
+  void ShowSuccess() override {}
+  void LetEventsRun() override {}
+  void SetTitle(const std::string&) override {}
+  bool IsNewCluesChecked(int) const override { return false; }
+  bool IsNagVisible() const override { return false; }
+  void FocusMyFocus() override {}
+  void EndProgram() override {}
+};
+
+void LoadAndIndex(benchmark::State& run, bool withPlainFile) {
+  testing::TempFolder folder;
+  const auto puzzles = testing::FixtureLibrary();
+  testing::WriteBytes(folder / "Puzzles.dat", testing::ScrambledText(puzzles));
+  if (withPlainFile) testing::WriteBytes(folder / "Puzzles.all", testing::PlainText(puzzles));
+  GameState state;
+  RandomSource random;
+  SilentWindow window;
+  for (auto _ : run) {
+    const auto fault = LoadPuzzles(state, random, folder.Path());
+    const bool indexed = BuildClueIndex(state, window);
+    if (fault || !indexed) {
+      run.SkipWithError(fault ? fault->c_str() : "index build stopped");
+      break;
+    }
+    benchmark::DoNotOptimize(state.ClueIndex(30, 0));
+  }
+}
+
+void BM_LoadScrambledFileAlone(benchmark::State& run) { LoadAndIndex(run, false); }
+void BM_RebuildFromPlainFileThenLoad(benchmark::State& run) { LoadAndIndex(run, true); }
+
+BENCHMARK(BM_LoadScrambledFileAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildFromPlainFileThenLoad)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace gridon
