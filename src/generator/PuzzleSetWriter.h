@@ -13,7 +13,8 @@ namespace gridon {
 
 // Generates and writes every puzzle, drawing each cell as it is written, and sets QuitFlag at
 // the end. Ends the program through the window when QuitFlag is found set before a puzzle or
-// after an unfinished one. Returns a message when "Puzzles.txt" cannot be written.
+// after an unfinished one. When "Puzzles.txt" cannot be created, opened or written it stops,
+// leaves only complete lines in the file, sets QuitFlag and returns a message for the user.
 std::optional<std::string> WritePuzzleSet(GameState& state, GameWindow& window,
                                           RandomSource& random,
                                           const std::filesystem::path& programDir);

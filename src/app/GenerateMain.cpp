@@ -1,0 +1,83 @@
+// gridon-generate: the maintainers' batch generator of puzzle sets, without a window.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <variant>
+#include <vector>
+
+#include "generator/BatchGenerator.h"
+#include "generator/GenerateOptions.h"
+#include "generator/InterruptWatcher.h"
+#include "generator/ProgressLine.h"
+
+namespace {
+
+constexpr int kStatusUsage = 2;
+constexpr int kStatusFailed = 1;
+// The shell's status for a run ended by a signal: 128 plus its number.
+constexpr int kStatusSignalBase = 128;
+constexpr auto kProgressInterval = std::chrono::milliseconds(100);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace gridon;
+  const std::string program = argc > 0 ? argv[0] : "gridon-generate";
+  const auto parsed =
+      ParseGenerateOptions(std::vector<std::string>(argv + (argc > 0), argv + argc));
+  if (const auto* error = std::get_if<std::string>(&parsed)) {
+    std::fprintf(stderr, "%s: %s\n%s", program.c_str(), error->c_str(),
+                 GenerateUsage(program).c_str());
+    return kStatusUsage;
+  }
+  const GenerateOptions& options = std::get<GenerateOptions>(parsed);
+  if (options.Help) {
+    std::fputs(GenerateUsage(program).c_str(), stdout);
+    return 0;
+  }
+
+  // Before any worker starts, so that every thread inherits the blocked signals.
+  InterruptWatcher interrupt;
+  const int jobs = options.Jobs > 0
+                       ? options.Jobs
+                       : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const std::int64_t total = static_cast<std::int64_t>(options.Range.To) - options.Range.From + 1;
+  const bool showProgress = !options.Quiet && isatty(STDERR_FILENO) == 1;
+  const auto start = std::chrono::steady_clock::now();
+  auto lastShown = start - kProgressInterval;
+  const auto seconds = [&start] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  const auto show = [&](std::int64_t done) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!showProgress || (now - lastShown < kProgressInterval && done < total)) return;
+    lastShown = now;
+    std::fprintf(stderr, "\r%s\033[K", ProgressLine(done, total, seconds()).c_str());
+  };
+
+  show(0);
+  const BatchResult result =
+      WritePuzzleRange(options.Range, jobs, options.Output, interrupt.Flag(), show);
+  if (showProgress) std::fputc('\n', stderr);
+
+  if (result.Error) {
+    std::fprintf(stderr, "%s: %s (%lld complete lines kept)\n", program.c_str(),
+                 result.Error->c_str(), static_cast<long long>(result.LinesWritten));
+    return kStatusFailed;
+  }
+  if (result.Stopped) {
+    std::fprintf(stderr, "%s: interrupted; \"%s\" holds the %lld complete lines of puzzles %d on\n",
+                 program.c_str(), options.Output.c_str(),
+                 static_cast<long long>(result.LinesWritten), options.Range.From);
+    return kStatusSignalBase + interrupt.Signal();
+  }
+  if (!options.Quiet) {
+    std::fprintf(stderr, "%s: wrote puzzles %d to %d to \"%s\" in %.2f s with %d jobs\n",
+                 program.c_str(), options.Range.From, options.Range.To, options.Output.c_str(),
+                 seconds(), jobs);
+  }
+  return 0;
+}

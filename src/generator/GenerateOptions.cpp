@@ -1,0 +1,100 @@
+// Parsing the batch generator's command line: every value checked, nothing guessed.
+#include "generator/GenerateOptions.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace gridon {
+namespace {
+
+// Far more threads than any machine needs, low enough that a typo cannot exhaust the system.
+constexpr int kMaxJobs = 1024;
+
+std::optional<std::int64_t> WholeNumber(std::string_view text) {
+  std::int64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [last, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || last != end) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::variant<GenerateOptions, std::string> ParseGenerateOptions(
+    const std::vector<std::string>& arguments) {
+  GenerateOptions options;
+  constexpr std::int64_t kMaxNumber = std::numeric_limits<std::int32_t>::max();
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    std::string_view name = arguments[i];
+    std::optional<std::string_view> inlineValue;
+    if (const auto equals = name.find('='); name.starts_with("--") && equals != name.npos) {
+      inlineValue = name.substr(equals + 1);
+      name = name.substr(0, equals);
+    }
+    const bool takesValue =
+        name == "--from" || name == "--to" || name == "--jobs" || name == "--output";
+    if (!takesValue) {
+      if (inlineValue) return "option " + std::string(name) + " takes no value";
+      if (name == "--quiet") {
+        options.Quiet = true;
+      } else if (name == "--help" || name == "-h") {
+        options.Help = true;
+      } else {
+        return "unknown argument \"" + arguments[i] + "\"";
+      }
+      continue;
+    }
+    std::string_view value;
+    if (inlineValue) {
+      value = *inlineValue;
+    } else if (i + 1 < arguments.size()) {
+      value = arguments[++i];
+    } else {
+      return "option " + std::string(name) + " needs a value";
+    }
+    if (name == "--output") {
+      if (value.empty()) return "option --output needs a file name";
+      options.Output = std::filesystem::path(std::string(value));
+      continue;
+    }
+    const std::optional<std::int64_t> number = WholeNumber(value);
+    if (name == "--jobs") {
+      if (!number || *number < 1 || *number > kMaxJobs) {
+        return "--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs) + ", not \"" +
+               std::string(value) + "\"";
+      }
+      options.Jobs = static_cast<int>(*number);
+      continue;
+    }
+    if (!number || *number < 1 || *number > kMaxNumber) {
+      return std::string(name) + " takes a puzzle number from 1 to " + std::to_string(kMaxNumber) +
+             ", not \"" + std::string(value) + "\"";
+    }
+    (name == "--from" ? options.Range.From : options.Range.To) = static_cast<std::int32_t>(*number);
+  }
+  if (options.Range.From > options.Range.To) {
+    return "--from " + std::to_string(options.Range.From) + " lies after --to " +
+           std::to_string(options.Range.To);
+  }
+  return options;
+}
+
+std::string GenerateUsage(std::string_view program) {
+  std::string usage = "Usage: ";
+  usage += program;
+  usage +=
+      " [--from A] [--to B] [--jobs J] [--output FILE] [--quiet]\n"
+      "Generates puzzles A to B (default 1 to 10000) and writes them as puzzle lines, one per\n"
+      "line in the order of their numbers, in the format of the library file \"Puzzles.all\".\n"
+      "  --from A       first puzzle number (1 or more)\n"
+      "  --to B         last puzzle number (A or more)\n"
+      "  --jobs J       worker threads (default: one per processor core)\n"
+      "  --output FILE  the file to write (default: Puzzles.txt in the current folder)\n"
+      "  --quiet        no progress bar and no summary\n"
+      "An interrupt (Ctrl+C) stops the run and leaves the complete lines written so far.\n";
+  return usage;
+}
+
+}  // namespace gridon

@@ -1,0 +1,30 @@
+// The command line of the batch generator, gridon-generate.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "generator/OrderedGeneration.h"
+
+namespace gridon {
+
+struct GenerateOptions {
+  PuzzleRange Range;
+  // Worker threads; 0 means one per processor core.
+  int Jobs = 0;
+  std::filesystem::path Output = "Puzzles.txt";
+  bool Quiet = false;
+  bool Help = false;
+};
+
+// The options of `arguments` (without the program name), or a message saying what is wrong.
+// Each option takes its value as the next argument or after "=": "--from 5" or "--from=5".
+std::variant<GenerateOptions, std::string> ParseGenerateOptions(
+    const std::vector<std::string>& arguments);
+
+std::string GenerateUsage(std::string_view program);
+
+}  // namespace gridon
