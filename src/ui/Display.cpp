@@ -1,0 +1,284 @@
+// The game's one window: its controls, start-up, the close protocol and the input plumbing.
+#include "ui/Display.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QString>
+#include <utility>
+
+#include "core/Geometry.h"
+#include "deal/Deal.h"
+#include "generator/PuzzleSetWriter.h"
+#include "library/LibraryLoader.h"
+#include "ui/KeyInput.h"
+#include "ui/Play.h"
+
+namespace gridon {
+namespace {
+
+// Thrown by EndProgram while start-up runs and caught by Load: the one way out of the start-up
+// call stack when the program ends at once. Start-up never runs inside a dispatched event, so
+// the exception never crosses Qt's event delivery.
+struct ProgramEnd {};
+
+constexpr const char* kTitle = "Gridon 1.0";
+constexpr const char* kLoadingTitle = "Loading...";
+constexpr int kDigitColumnLeft = 400;
+// The window's foreground colour once the library is loaded.
+constexpr Colour kForegroundWhite{255, 255, 255};
+
+QString FromStd(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMode mode)
+    : clock_(clock), programDir_(std::move(programDir)), mode_(mode) {
+  setObjectName(QStringLiteral("Display"));
+  setWindowTitle(QString::fromUtf8(kTitle));
+  // A fixed-size window: title, system menu, minimise and close, no maximise button.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowIcon(QIcon(QStringLiteral(":/gridon/gridon.png")));
+
+  view_ = new BoardView(surface_.Image(), this);
+  view_->setObjectName(QStringLiteral("DrawingArea"));
+  view_->OnClick = [this](const BoardClick& click) { ClickBoard(click); };
+  setCentralWidget(view_);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  // Created first, so the digit buttons and the panel stack in front of it.
+  myFocus_ = new QLineEdit(QStringLiteral("Text1"), view_);
+  myFocus_->setObjectName(QStringLiteral("MyFocus"));
+  myFocus_->setGeometry(408, 32, 25, 25);
+
+  digitButtons_ = CreateDigitButtons(view_);
+  for (int k = 0; k < 10; ++k) {
+    connect(digitButtons_[static_cast<std::size_t>(k)], &QPushButton::clicked, this,
+            [this, k] { PressDigitButton(k); });
+  }
+
+  nag_ = new NoticePanel(view_);
+  connect(nag_->Continue(), &QPushButton::clicked, this, [this] { PressContinue(); });
+
+  BuildMenus();
+  qApp->installEventFilter(this);
+}
+
+Display::~Display() { qApp->removeEventFilter(this); }
+
+void Display::BuildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("File"));
+  new_ = file->addAction(QStringLiteral("New Puzzle"));
+  new_->setObjectName(QStringLiteral("New"));
+  new_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  connect(new_, &QAction::triggered, this, [this] { NewPuzzle(); });
+
+  QMenu* difficulty = file->addMenu(QStringLiteral("Difficulty"));
+  difficulty->setObjectName(QStringLiteral("NC"));
+  for (int clues = kFirstClues; clues <= kLastClues; ++clues) {
+    QAction* item = difficulty->addAction(QStringLiteral("%1 Clues").arg(clues));
+    item->setObjectName(QStringLiteral("NewClues%1").arg(clues));
+    item->setCheckable(true);
+    item->setChecked(clues == kLastClues);
+    connect(item, &QAction::triggered, this, [this, clues] { ChooseClues(clues); });
+    newClues_[static_cast<std::size_t>(clues - kFirstClues)] = item;
+  }
+  // Greyed out until there is a library to deal from.
+  new_->setEnabled(false);
+  for (QAction* item : newClues_) item->setEnabled(false);
+}
+
+LoadResult Display::Load() {
+  loading_ = true;
+  LoadResult result;
+  try {
+    result = RunStartUp();
+  } catch (const ProgramEnd&) {
+    result = {LoadOutcome::Ended, {}};
+  }
+  loading_ = false;
+  return result;
+}
+
+LoadResult Display::RunStartUp() {
+  show();              // 1
+  state_.CursorX = 0;  // 2
+  state_.CursorY = 0;
+  ComputeCellRectangles(state_);  // 3
+  LayOutDigitColumn(digitButtons_, kDigitColumnLeft, state_.CellX1[0][0],
+                    state_.CellX1[9][0]);           // 4
+  digitButtons_[0]->setText(QStringLiteral("BL"));  // 5
+  myFocus_->setFocus(Qt::OtherFocusReason);         // 6
+  LetEventsRun();                                   // 7
+  SetTitle(kLoadingTitle);                          // 8
+  LetEventsRun();                                   // 9
+
+  if (mode_ == StartupMode::WritePuzzleSet) return RunPuzzleSetWriter();
+
+  if (auto message = LoadPuzzles(state_, random_, programDir_)) {  // 10
+    return {LoadOutcome::Failed, *message};
+  }
+  surface_.SetTextColour(kForegroundWhite);          // 11
+  if (!BuildClueIndex(state_, *this)) EndProgram();  // 12
+  state_.QuitFlag = true;                            // 13
+  OpenInput();
+  random_.SeedFromClock(clock_.SecondsSinceMidnight());  // 14
+  DealNewPuzzle(state_, *this, random_, clock_);         // 15
+  SetTitle(kTitle);                                      // 16
+  return {LoadOutcome::Running, {}};
+}
+
+// The writer runs where the library load would, after the window has come up. It needs no
+// library, and a complete run leaves QuitFlag set, so the index build that would follow ends the
+// program at its first puzzle: the program ends here instead, without loading a library that
+// may not exist yet.
+LoadResult Display::RunPuzzleSetWriter() {
+  const auto message = WritePuzzleSet(state_, *this, random_, programDir_);
+  // The writer's walk leaves the cursor one past the last cell.
+  state_.CursorX = 0;
+  state_.CursorY = 0;
+  if (message) return {LoadOutcome::Failed, *message};
+  EndProgram();
+  return {LoadOutcome::Ended, {}};
+}
+
+void Display::OpenInput() {
+  inputOpen_ = true;
+  new_->setEnabled(true);
+  for (QAction* item : newClues_) item->setEnabled(true);
+}
+
+void Display::ClearSurface() {
+  surface_.Clear();
+  ShowDrawing();
+}
+
+void Display::DrawGrid() {
+  renderer_.DrawGrid();
+  ShowDrawing();
+  LetEventsRun();
+}
+
+void Display::DrawCell() {
+  renderer_.DrawCell();
+  ShowDrawing();
+}
+
+void Display::DrawCursor() {
+  renderer_.DrawCursor();
+  ShowDrawing();
+  LetEventsRun();
+}
+
+void Display::DrawCellMarked() {
+  renderer_.DrawCellMarked();
+  ShowDrawing();
+}
+
+void Display::ShowSuccess() {
+  renderer_.ShowSuccess();
+  ShowDrawing();
+}
+
+// The view repaints from the surface the next time events run.
+void Display::ShowDrawing() { view_->update(); }
+
+void Display::LetEventsRun() { QCoreApplication::processEvents(); }
+
+void Display::SetTitle(const std::string& title) { setWindowTitle(FromStd(title)); }
+
+bool Display::IsNewCluesChecked(int clues) const {
+  if (clues < kFirstClues || clues > kLastClues) return false;
+  return newClues_[static_cast<std::size_t>(clues - kFirstClues)]->isChecked();
+}
+
+// The panel's own setting, whether or not the window is on screen yet.
+bool Display::IsNagVisible() const { return !nag_->isHidden(); }
+
+void Display::FocusMyFocus() { myFocus_->setFocus(Qt::OtherFocusReason); }
+
+void Display::EndProgram() {
+  if (loading_) throw ProgramEnd{};
+  // Only start-up ends the program at once. Were it asked for later, inside the event loop,
+  // the window closes and the loop ends, and the caller returns at once.
+  state_.QuitFlag = true;
+  closed_ = true;
+  hide();
+  QCoreApplication::exit(0);
+}
+
+void Display::closeEvent(QCloseEvent* event) {
+  if (!state_.QuitFlag) {
+    // During start-up: recorded, and the index build ends the program.
+    state_.QuitFlag = true;
+    event->ignore();
+    return;
+  }
+  closed_ = true;
+  event->accept();
+}
+
+bool Display::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+    auto* widget = static_cast<QWidget*>(watched);
+    // A key goes to the focused control first and may then travel up to its parents; preview
+    // it once, at that first stop.
+    QWidget* firstStop = focusWidget() != nullptr ? focusWidget() : this;
+    if (widget == firstStop && widget->window() == this) {
+      return PreviewKey(static_cast<QKeyEvent*>(event));
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+bool Display::PreviewKey(QKeyEvent* event) {
+  if (!inputOpen_) return false;
+  const KeyInput input = TranslateKey(event->key(), event->modifiers(), event->text());
+  KeyDown(state_, *this, input.KeyCode, input.ShiftMask);
+  if (input.CharCode == 0) return false;
+  int charCode = input.CharCode;
+  KeyPress(state_, *this, charCode);
+  // A swallowed character never reaches the focused control.
+  return charCode == 0;
+}
+
+void Display::NewPuzzle() {
+  if (!inputOpen_) return;
+  DealNewPuzzle(state_, *this, random_, clock_);
+}
+
+void Display::ChooseClues(int clues) {
+  if (!inputOpen_) return;
+  for (int c = kFirstClues; c <= kLastClues; ++c) {
+    newClues_[static_cast<std::size_t>(c - kFirstClues)]->setChecked(c == clues);
+  }
+  DealNewPuzzle(state_, *this, random_, clock_);
+}
+
+void Display::PressContinue() {
+  nag_->hide();
+  nag_->setEnabled(false);
+  FocusMyFocus();
+}
+
+void Display::PressDigitButton(int index) {
+  if (!inputOpen_) return;
+  DigitButtonClick(state_, *this, index);
+}
+
+void Display::ClickBoard(const BoardClick& click) {
+  if (!inputOpen_) return;
+  MouseDown(state_, *this, click.Button, click.ShiftMask, click.X, click.Y);
+}
+
+}  // namespace gridon

@@ -1,0 +1,127 @@
+// The game's one window, `Display`: menus, notice panel, digit buttons, start-up and closing.
+#pragma once
+
+#include <QLineEdit>
+#include <QMainWindow>
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "core/Clock.h"
+#include "core/GameState.h"
+#include "core/GameWindow.h"
+#include "core/RandomSource.h"
+#include "ui/BoardRenderer.h"
+#include "ui/BoardView.h"
+#include "ui/CommandLine.h"
+#include "ui/DigitColumn.h"
+#include "ui/ImageSurface.h"
+#include "ui/NoticePanel.h"
+
+class QAction;
+class QCloseEvent;
+class QKeyEvent;
+
+namespace gridon {
+
+// How start-up ended.
+enum class LoadOutcome {
+  // The first puzzle is dealt; the event loop takes over.
+  Running,
+  // The program ends now with status 0: a close asked for during start-up, or the puzzle set
+  // written. No further event has run.
+  Ended,
+  // The library or the puzzle set could not be read or written; Message says why. The program
+  // ends with a non-zero status once the player has seen the message.
+  Failed,
+};
+
+struct LoadResult {
+  LoadOutcome Outcome = LoadOutcome::Running;
+  std::string Message;
+};
+
+// Holds the game's whole state and implements the window operations the deal, play, the
+// generator and the writer draw through. Input reaches the play rules only once the library is
+// indexed: before that (and while the puzzle-set writer's generator lets events run) menu
+// commands, keys, board clicks and digit buttons are ignored, so nothing can change the board
+// under a search or before there is a library. Closing follows QuitFlag: a close asked for
+// before start-up has set it is cancelled and recorded; afterwards it ends the program.
+class Display : public QMainWindow, public GameWindow {
+ public:
+  // `programDir` holds the library files (the executable's folder in the real program).
+  Display(const Clock& clock, std::filesystem::path programDir,
+          StartupMode mode = StartupMode::Play);
+  ~Display() override;
+
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  // Start-up, called once right after construction: shows the window, lays out the board and
+  // the digit column, loads and indexes the library and deals the first puzzle; in puzzle-set
+  // mode it writes the puzzle set instead of loading the library.
+  LoadResult Load();
+
+  // A close request went through: the window is closed and the program is to end.
+  bool WasClosed() const { return closed_; }
+
+  GameState& State() { return state_; }
+  const QImage& SurfaceImage() const { return surface_.Image(); }
+
+  // GameWindow
+  void ClearSurface() override;
+  void DrawGrid() override;
+  void DrawCell() override;
+  void DrawCursor() override;
+  void DrawCellMarked() override;
+  void ShowSuccess() override;
+  void LetEventsRun() override;
+  void SetTitle(const std::string& title) override;
+  bool IsNewCluesChecked(int clues) const override;
+  bool IsNagVisible() const override;
+  void FocusMyFocus() override;
+  void EndProgram() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  // Key preview: every key typed in this window passes here before the focused control.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  static constexpr int kFirstClues = 25;
+  static constexpr int kLastClues = 36;
+
+  void BuildMenus();
+  LoadResult RunStartUp();
+  LoadResult RunPuzzleSetWriter();
+  void OpenInput();
+  bool PreviewKey(QKeyEvent* event);
+  void NewPuzzle();
+  void ChooseClues(int clues);
+  void PressContinue();
+  void PressDigitButton(int index);
+  void ClickBoard(const BoardClick& click);
+  void ShowDrawing();
+
+  GameState state_;
+  RandomSource random_;
+  const Clock& clock_;
+  const std::filesystem::path programDir_;
+  const StartupMode mode_;
+
+  ImageSurface surface_;
+  BoardRenderer renderer_{state_, surface_};
+  BoardView* view_ = nullptr;
+  NoticePanel* nag_ = nullptr;
+  QLineEdit* myFocus_ = nullptr;
+  DigitButtons digitButtons_{};
+  QAction* new_ = nullptr;
+  std::array<QAction*, kLastClues - kFirstClues + 1> newClues_{};
+
+  // The library is indexed: menu commands, keys, clicks and digit buttons reach the play rules.
+  bool inputOpen_ = false;
+  bool loading_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace gridon

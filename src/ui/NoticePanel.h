@@ -1,0 +1,24 @@
+// The notice panel `Nag` that covers the board at start-up until the player presses Continue.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace gridon {
+
+class NoticePanel : public QFrame {
+ public:
+  explicit NoticePanel(QWidget* parent);
+
+  QLabel* Label1() const { return label1_; }
+  QLabel* Label2() const { return label2_; }
+  QPushButton* Continue() const { return continue_; }
+
+ private:
+  QLabel* label1_;
+  QLabel* label2_;
+  QPushButton* continue_;
+};
+
+}  // namespace gridon

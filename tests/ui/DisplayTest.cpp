@@ -1,0 +1,419 @@
+// Tests of the game window on the offscreen platform: controls, start-up, closing and input.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "core/Geometry.h"
+#include "library/LibraryFixture.h"
+#include "ui/Display.h"
+
+namespace gridon {
+namespace {
+
+using testing::TempFolder;
+
+class FixedClock : public Clock {
+ public:
+  float SecondsSinceMidnight() const override { return 45296.25F; }
+};
+
+// A program folder holding a good scrambled library, written once for the whole run.
+const std::filesystem::path& LibraryFolder() {
+  static const TempFolder folder;
+  static const bool written = [] {
+    testing::WriteBytes(folder / "Puzzles.dat", testing::ScrambledText(testing::FixtureLibrary()));
+    return true;
+  }();
+  (void)written;
+  return folder.Path();
+}
+
+// Runs `action` once, the next time the window's title changes to `title`, from a posted event:
+// it runs where start-up next lets events run.
+class OnTitle : public QObject {
+ public:
+  OnTitle(QWidget& window, QString title, std::function<void()> action)
+      : title_(std::move(title)), action_(std::move(action)) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowTitleChange && action_ &&
+        static_cast<QWidget*>(watched)->windowTitle() == title_) {
+      QTimer::singleShot(0, this, std::exchange(action_, nullptr));
+    }
+    return false;
+  }
+
+ private:
+  QString title_;
+  std::function<void()> action_;
+};
+
+class DisplayTest : public ::testing::Test {
+ protected:
+  QPushButton* DigitButton(int k) const {
+    return display_.findChild<QPushButton*>(QStringLiteral("DigitButton%1").arg(k));
+  }
+  QWidget* Nag() const { return display_.findChild<QWidget*>(QStringLiteral("Nag")); }
+  QLineEdit* MyFocus() const { return display_.findChild<QLineEdit*>(QStringLiteral("MyFocus")); }
+  QWidget* DrawingArea() const {
+    return display_.findChild<QWidget*>(QStringLiteral("DrawingArea"));
+  }
+  QAction* NewClues(int clues) const {
+    return display_.findChild<QAction*>(QStringLiteral("NewClues%1").arg(clues));
+  }
+  QPushButton* Continue() const {
+    return display_.findChild<QPushButton*>(QStringLiteral("Continue"));
+  }
+
+  int CheckedCount() const {
+    int checked = 0;
+    for (int c = 25; c <= 36; ++c) checked += NewClues(c)->isChecked() ? 1 : 0;
+    return checked;
+  }
+
+  int GivenCount() {
+    int givens = 0;
+    for (const auto& column : display_.State().Given) {
+      for (const auto given : column) givens += given > 0 ? 1 : 0;
+    }
+    return givens;
+  }
+
+  // A click as the windowing system delivers it: to whatever control lies at that point.
+  void ClickWindowAt(QPoint inDrawingArea, Qt::MouseButton button = Qt::LeftButton) {
+    const QPoint inWindow = DrawingArea()->mapTo(&display_, inDrawingArea);
+    QTest::mouseClick(display_.windowHandle(), button, Qt::NoModifier, inWindow);
+  }
+
+  static QPoint CellCentre(int x, int y) { return {CellEdge(x) + 20, CellEdge(y) + 20}; }
+
+  // Moves the cursor onto the first empty cell (its Given is 0) and returns it.
+  QPoint CursorToAnEmptyCell() {
+    GameState& state = display_.State();
+    for (int x = 0; x < 9; ++x) {
+      for (int y = 0; y < 9; ++y) {
+        if (state.Given[x][y] == 0) {
+          ClickWindowAt(CellCentre(x, y));
+          return {x, y};
+        }
+      }
+    }
+    ADD_FAILURE() << "no empty cell";
+    return {};
+  }
+
+  void StartUp() {
+    const LoadResult result = display_.Load();
+    ASSERT_EQ(result.Outcome, LoadOutcome::Running) << result.Message;
+  }
+
+  FixedClock clock_;
+  Display display_{clock_, LibraryFolder()};
+};
+
+TEST_F(DisplayTest, DigitColumnReadsBlToNineWithoutGapsFromTheBoardsNearEdgeToItsFarEdge) {
+  StartUp();
+  const int tops[10] = {20, 56, 93, 129, 165, 202, 238, 274, 310, 347};
+  const int heights[10] = {36, 37, 36, 36, 37, 36, 36, 36, 37, 36};
+  const char* captions[10] = {"BL", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  for (int k = 0; k < 10; ++k) {
+    QPushButton* button = DigitButton(k);
+    ASSERT_NE(button, nullptr) << k;
+    EXPECT_EQ(button->geometry(), QRect(400, tops[k], 36, heights[k])) << k;
+    EXPECT_EQ(button->text().toStdString(), captions[k]);
+    if (k < 9) {
+      EXPECT_EQ(button->y() + button->height(), DigitButton(k + 1)->y()) << k;
+    }
+  }
+  EXPECT_EQ(DigitButton(9)->y() + DigitButton(9)->height(), 383);
+  // A flat light-yellow face.
+  const QImage face = DigitButton(4)->grab().toImage();
+  EXPECT_EQ(face.pixelColor(4, 4), QColor(255, 255, 127));
+}
+
+TEST_F(DisplayTest, AfterStartUpAPuzzleOf36GivensStandsUnderTheNoticePanel) {
+  EXPECT_EQ(display_.windowTitle(), "Gridon 1.0");
+  StartUp();
+  EXPECT_EQ(display_.windowTitle(), "Gridon 1.0");
+  EXPECT_TRUE(display_.isVisible());
+  EXPECT_FALSE(display_.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_FALSE(display_.windowIcon().isNull());
+  EXPECT_EQ(DrawingArea()->size(), QSize(450, 400));
+  EXPECT_TRUE(NewClues(36)->isChecked());
+  EXPECT_EQ(CheckedCount(), 1);
+  EXPECT_TRUE(display_.State().QuitFlag);
+  EXPECT_TRUE(display_.State().Playing);
+  EXPECT_EQ(GivenCount(), 36);
+  EXPECT_EQ(display_.State().CursorX, 4);
+  EXPECT_EQ(display_.State().CursorY, 4);
+  EXPECT_TRUE(Nag()->isVisible());
+  EXPECT_EQ(Nag()->geometry(), QRect(8, 8, 385, 385));
+  // The view shows the surface: the cursor ring of the centre cell and a block bar.
+  const QImage shown = DrawingArea()->grab().toImage();
+  EXPECT_EQ(display_.SurfaceImage().pixelColor(183, 183), QColor(0, 127, 191));
+  EXPECT_EQ(display_.SurfaceImage().pixelColor(140, 300), QColor(0, 0, 255));
+  EXPECT_EQ(shown.pixelColor(420, 395), display_.SurfaceImage().pixelColor(420, 395));
+}
+
+TEST_F(DisplayTest, ADifficultyItemMovesTheOnlyCheckMarkAndDeals) {
+  StartUp();
+  NewClues(30)->trigger();
+  EXPECT_TRUE(NewClues(30)->isChecked());
+  EXPECT_EQ(CheckedCount(), 1);
+  EXPECT_EQ(GivenCount(), 30);
+  // Picking the checked item again keeps it checked.
+  NewClues(30)->trigger();
+  EXPECT_TRUE(NewClues(30)->isChecked());
+  EXPECT_EQ(CheckedCount(), 1);
+  // New Puzzle deals again with the checked number.
+  auto* newPuzzle = display_.findChild<QAction*>(QStringLiteral("New"));
+  ASSERT_NE(newPuzzle, nullptr);
+  EXPECT_EQ(newPuzzle->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+  display_.State().Playing = false;
+  newPuzzle->trigger();
+  EXPECT_TRUE(display_.State().Playing);
+  EXPECT_EQ(GivenCount(), 30);
+}
+
+TEST_F(DisplayTest, ContinueHidesAndDisablesTheNoticePanelAndMyFocusKeepsTheFocus) {
+  StartUp();
+  EXPECT_EQ(display_.focusWidget(), MyFocus());
+  EXPECT_EQ(MyFocus()->text(), "Text1");
+  EXPECT_EQ(MyFocus()->geometry(), QRect(408, 32, 25, 25));
+  // Hidden behind the digit column.
+  EXPECT_TRUE(DrawingArea()->childAt(420, 44)->objectName().startsWith("DigitButton"));
+  EXPECT_TRUE(display_.IsNagVisible());
+  QTest::mouseClick(Continue(), Qt::LeftButton);
+  EXPECT_FALSE(display_.IsNagVisible());
+  EXPECT_FALSE(Nag()->isVisible());
+  EXPECT_FALSE(Nag()->isEnabled());
+  EXPECT_EQ(display_.focusWidget(), MyFocus());
+}
+
+TEST_F(DisplayTest, KeysReachThePlayRulesBeforeMyFocusAndSwallowedDigitsNeverArrive) {
+  StartUp();
+  GameState& state = display_.State();
+  // The keyboard works under the notice panel too.
+  QTest::keyClick(MyFocus(), Qt::Key_Right);
+  EXPECT_EQ(state.CursorX, 5);
+  QTest::keyClick(MyFocus(), Qt::Key_Down);
+  EXPECT_EQ(state.CursorY, 5);
+  QTest::keyClick(MyFocus(), Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_EQ(state.CursorX, 5);
+  // "%" is not the left arrow, though Qt numbers it 37.
+  QTest::keyClick(MyFocus(), Qt::Key_Percent, Qt::ShiftModifier);
+  EXPECT_EQ(state.CursorX, 5);
+
+  QTest::mouseClick(Continue(), Qt::LeftButton);
+  const QPoint cell = CursorToAnEmptyCell();
+  MyFocus()->setText("Text1");
+  QTest::keyClick(MyFocus(), Qt::Key_7);
+  EXPECT_EQ(state.Entry[cell.x()][cell.y()], 7);
+  EXPECT_EQ(MyFocus()->text(), "Text1");
+  // A letter changes nothing on the board and goes on to MyFocus.
+  QTest::keyClick(MyFocus(), Qt::Key_Q);
+  EXPECT_EQ(state.Entry[cell.x()][cell.y()], 7);
+  EXPECT_EQ(MyFocus()->text(), "Text1q");
+}
+
+TEST_F(DisplayTest, ClicksReachThePlayRulesOnlyOnTheUncoveredDrawingArea) {
+  StartUp();
+  GameState& state = display_.State();
+  // The notice panel takes clicks over the board, labels included.
+  ClickWindowAt(CellCentre(0, 0));
+  ClickWindowAt(CellCentre(4, 2));
+  EXPECT_EQ(state.CursorX, 4);
+  EXPECT_EQ(state.CursorY, 4);
+
+  QTest::mouseClick(Continue(), Qt::LeftButton);
+  ClickWindowAt(CellCentre(0, 0));
+  EXPECT_EQ(state.CursorX, 0);
+  EXPECT_EQ(state.CursorY, 0);
+  ClickWindowAt(CellCentre(8, 7), Qt::RightButton);
+  EXPECT_EQ(state.CursorX, 8);
+  EXPECT_EQ(state.CursorY, 7);
+  EXPECT_EQ(display_.SurfaceImage().pixelColor(CellEdge(8) + 3, CellEdge(7) + 3),
+            QColor(0, 127, 191));
+  // A digit button is a control: its click is a button press, never a board click.
+  ClickWindowAt(QPoint(418, 30));
+  EXPECT_EQ(state.CursorX, 8);
+  EXPECT_EQ(state.CursorY, 7);
+}
+
+TEST_F(DisplayTest, DigitButtonsWriteOnlyOnceThePanelIsGoneAndGiveTheFocusBack) {
+  StartUp();
+  GameState& state = display_.State();
+  QTest::mouseClick(Continue(), Qt::LeftButton);
+  const QPoint cell = CursorToAnEmptyCell();
+  ASSERT_EQ(state.Entry[cell.x()][cell.y()], 0);
+  ClickWindowAt(DigitButton(6)->geometry().center());
+  EXPECT_EQ(state.Entry[cell.x()][cell.y()], 6);
+  EXPECT_EQ(display_.focusWidget(), MyFocus());
+  ClickWindowAt(DigitButton(0)->geometry().center());
+  EXPECT_EQ(state.Entry[cell.x()][cell.y()], 0);
+}
+
+TEST_F(DisplayTest, DigitButtonsDoNothingWhileThePanelShows) {
+  StartUp();
+  GameState& state = display_.State();
+  // The cursor on an empty cell, where a digit would go.
+  for (int x = 0; x < 9; ++x) {
+    for (int y = 0; y < 9; ++y) {
+      if (state.Given[x][y] == 0) {
+        state.CursorX = x;
+        state.CursorY = y;
+      }
+    }
+  }
+  const DigitGrid entries = state.Entry;
+  for (int k = 0; k < 10; ++k) ClickWindowAt(DigitButton(k)->geometry().center());
+  EXPECT_EQ(state.Entry, entries);
+}
+
+// Which window operations let pending events run: DrawGrid and DrawCursor, never the others.
+TEST_F(DisplayTest, OnlyDrawGridAndDrawCursorLetPendingEventsRun) {
+  StartUp();
+  struct Case {
+    const char* name;
+    std::function<void()> operation;
+    bool runsEvents;
+  };
+  const Case cases[] = {
+      {"DrawGrid", [&] { display_.DrawGrid(); }, true},
+      {"DrawCursor", [&] { display_.DrawCursor(); }, true},
+      {"DrawCell", [&] { display_.DrawCell(); }, false},
+      {"DrawCellMarked", [&] { display_.DrawCellMarked(); }, false},
+      {"ShowSuccess", [&] { display_.ShowSuccess(); }, false},
+      {"ClearSurface", [&] { display_.ClearSurface(); }, false},
+  };
+  for (const Case& c : cases) {
+    bool ran = false;
+    QTimer::singleShot(0, &display_, [&ran] { ran = true; });
+    c.operation();
+    EXPECT_EQ(ran, c.runsEvents) << c.name;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ran) << c.name;
+  }
+}
+
+TEST_F(DisplayTest, ACloseAfterStartUpEndsTheProgram) {
+  StartUp();
+  EXPECT_TRUE(display_.close());
+  EXPECT_TRUE(display_.WasClosed());
+  EXPECT_FALSE(display_.isVisible());
+}
+
+TEST_F(DisplayTest, ACloseAtStepSevenIsCancelledAndEndsTheProgramAtTheIndexBuild) {
+  bool openAfterClose = false;
+  QTimer::singleShot(0, &display_, [&] {
+    display_.close();
+    openAfterClose = display_.isVisible();
+  });
+  const LoadResult result = display_.Load();
+  EXPECT_EQ(result.Outcome, LoadOutcome::Ended);
+  EXPECT_TRUE(openAfterClose);
+  EXPECT_TRUE(display_.isVisible());
+  EXPECT_FALSE(display_.WasClosed());
+  // The library was loaded, nothing after the index build ran.
+  EXPECT_FALSE(display_.State().Puzzles[1].empty());
+  EXPECT_FALSE(display_.State().Playing);
+  EXPECT_EQ(display_.windowTitle(), "Loading...");
+}
+
+TEST_F(DisplayTest, ACloseAtStepNineIsCancelledAndEndsTheProgramAtTheIndexBuild) {
+  bool openAfterClose = false;
+  OnTitle atStepNine(display_, "Loading...", [&] {
+    display_.close();
+    openAfterClose = display_.isVisible();
+  });
+  const LoadResult result = display_.Load();
+  EXPECT_EQ(result.Outcome, LoadOutcome::Ended);
+  EXPECT_TRUE(openAfterClose);
+  EXPECT_FALSE(display_.WasClosed());
+  EXPECT_TRUE(display_.State().QuitFlag);
+  EXPECT_FALSE(display_.State().Playing);
+}
+
+// A close asked for while the library loads is dispatched by the first deal's drawing, after
+// QuitFlag is set: it goes through, and the program must not wait in an empty event loop.
+TEST_F(DisplayTest, ACloseDuringTheFirstDealClosesTheWindowAndStartUpReportsIt) {
+  OnTitle atStepNine(display_, "Loading...",
+                     [&] { QTimer::singleShot(0, &display_, [&] { display_.close(); }); });
+  const LoadResult result = display_.Load();
+  EXPECT_EQ(result.Outcome, LoadOutcome::Running);
+  EXPECT_TRUE(display_.WasClosed());
+  EXPECT_FALSE(display_.isVisible());
+}
+
+TEST_F(DisplayTest, InputBeforeTheLibraryIsIndexedIsIgnored) {
+  bool checked = false;
+  QTimer::singleShot(0, &display_, [&] {
+    GameState& state = display_.State();
+    QTest::mouseClick(Continue(), Qt::LeftButton);  // the panel may go at any time
+    ClickWindowAt(CellCentre(3, 3));
+    NewClues(30)->trigger();
+    display_.findChild<QAction*>(QStringLiteral("New"))->trigger();
+    QTest::keyClick(MyFocus(), Qt::Key_Right);
+    EXPECT_TRUE(NewClues(36)->isChecked());
+    EXPECT_FALSE(NewClues(30)->isChecked());
+    EXPECT_FALSE(state.Playing);
+    EXPECT_EQ(state.CursorX, 0);
+    EXPECT_EQ(display_.SurfaceImage().pixelColor(100, 100), QColor(0, 0, 0));
+    checked = true;
+  });
+  StartUp();
+  EXPECT_TRUE(checked);
+}
+
+TEST(DisplayStartUpTest, AMissingLibraryFailsWithAMessageNamingTheFile) {
+  const TempFolder empty;
+  FixedClock clock;
+  Display display(clock, empty.Path());
+  const LoadResult result = display.Load();
+  EXPECT_EQ(result.Outcome, LoadOutcome::Failed);
+  EXPECT_NE(result.Message.find("Puzzles.dat"), std::string::npos) << result.Message;
+  EXPECT_FALSE(display.State().Playing);
+  EXPECT_FALSE(display.State().QuitFlag);
+}
+
+TEST(DisplayStartUpTest, WritingThePuzzleSetWithACloseAlreadyAskedForLeavesAnEmptyFileAndEnds) {
+  const TempFolder folder;
+  FixedClock clock;
+  Display display(clock, folder.Path(), StartupMode::WritePuzzleSet);
+  QTimer::singleShot(0, &display, [&] { display.close(); });
+  const LoadResult result = display.Load();
+  EXPECT_EQ(result.Outcome, LoadOutcome::Ended) << result.Message;
+  EXPECT_FALSE(display.WasClosed());
+  ASSERT_TRUE(std::filesystem::exists(folder / "Puzzles.txt"));
+  EXPECT_EQ(std::filesystem::file_size(folder / "Puzzles.txt"), 0u);
+  // No library was needed or made.
+  EXPECT_FALSE(std::filesystem::exists(folder / "Puzzles.dat"));
+  EXPECT_EQ(display.State().CursorX, 0);
+  EXPECT_EQ(display.State().CursorY, 0);
+}
+
+TEST(DisplayStartUpTest, APuzzleSetThatCannotBeWrittenFailsWithAMessage) {
+  const TempFolder folder;
+  std::filesystem::create_directory(folder / "Puzzles.txt");  // not a file anyone can write
+  FixedClock clock;
+  Display display(clock, folder.Path(), StartupMode::WritePuzzleSet);
+  const LoadResult result = display.Load();
+  EXPECT_EQ(result.Outcome, LoadOutcome::Failed);
+  EXPECT_NE(result.Message.find("Puzzles.txt"), std::string::npos) << result.Message;
+}
+
+}  // namespace
+}  // namespace gridon
