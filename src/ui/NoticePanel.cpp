@@ -17,11 +17,13 @@ QFont PanelFont(double points, bool bold) {
 
 constexpr const char* kTitle = "Welcome to Gridon 1.0";
 
+// Three short paragraphs; the label is 169 pixels high, and the substitute fonts run wide.
 constexpr const char* kHowToPlay =
-    "Fill the board so that every row, column and 3\u00d73 block holds 1 to 9 once.\n\n"
-    "Move with the arrow keys or the mouse. Write with the digit keys or the buttons at the "
-    "right; \u201cBL\u201d or 0 clears a cell.\n\n"
-    "The File menu deals a new puzzle and chooses the number of givens.";
+    "<p style='margin-bottom:7px'>Fill the board: every row, column and 3\u00d73 block holds "
+    "1 to 9 once.</p>"
+    "<p style='margin-bottom:7px'>Move with the arrow keys or the mouse; write with the digit "
+    "keys or the buttons; \u201cBL\u201d or 0 clears.</p>"
+    "<p>The File menu deals a new puzzle and sets the number of givens.</p>";
 
 }  // namespace
 
@@ -52,6 +54,7 @@ NoticePanel::NoticePanel(QWidget* parent)
   label2_->setObjectName(QStringLiteral("Label2"));
   label2_->setGeometry(16, 80, 353, 169);
   label2_->setFont(PanelFont(12.0, true));
+  label2_->setTextFormat(Qt::RichText);
   label2_->setWordWrap(true);
   label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
