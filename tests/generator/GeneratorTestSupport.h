@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "core/GameState.h"
@@ -38,5 +39,21 @@ inline void ScheduleClose(RecordingWindow& window, GameState& state, int k,
                           std::function<void()> atThatYield = nullptr) {
   window.OnLetEventsRun = CloseAtYield{&window, &state, k, std::move(atThatYield)};
 }
+
+// Sets QuitFlag during the first yield made while the window's title reads "Gridon 1.0 - #n":
+// a close request while puzzle n is generated.
+struct CloseInPuzzle {
+  RecordingWindow* Window;
+  GameState* State;
+  int N;
+
+  void operator()() {
+    if (Window->Title == "Gridon 1.0 - #" + std::to_string(N)) {
+      State->QuitFlag = true;
+    } else {
+      Window->OnLetEventsRun = *this;
+    }
+  }
+};
 
 }  // namespace gridon::testing
