@@ -1,0 +1,72 @@
+// Benchmarks of the puzzle generator: time per search step and puzzles per second, on one thread
+// and through ordered batch generation with several.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/GameState.h"
+#include "core/RandomSource.h"
+#include "generator/HeadlessWindow.h"
+#include "generator/OrderedGeneration.h"
+#include "generator/PuzzleGenerator.h"
+
+namespace gridon {
+namespace {
+
+// Puzzles range(0) to range(1) one after another on one thread.
+void BM_GeneratePuzzles(benchmark::State& bench) {
+  const auto from = static_cast<std::int32_t>(bench.range(0));
+  const auto to = static_cast<std::int32_t>(bench.range(1));
+  auto state = std::make_unique<GameState>();
+  HeadlessWindow window(*state);
+  RandomSource random;
+  std::int64_t steps = 0;
+  std::int64_t puzzles = 0;
+  for (auto _ : bench) {
+    for (std::int32_t n = from; n <= to; ++n) {
+      steps += GeneratePuzzleCounted(*state, window, random, n).Steps;
+      ++puzzles;
+    }
+    benchmark::DoNotOptimize(state->Entry);
+  }
+  bench.counters["steps/s"] = benchmark::Counter(static_cast<double>(steps),
+                                                 benchmark::Counter::kIsRate);
+  bench.counters["time/step"] = benchmark::Counter(
+      static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  bench.counters["puzzles/s"] = benchmark::Counter(static_cast<double>(puzzles),
+                                                   benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GeneratePuzzles)
+    ->Args({1, 100})
+    ->Args({1, 1000})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+
+// Puzzles range(0) to range(1) through ordered generation with range(2) worker threads, as
+// gridon-generate runs them (lines handed over in order, not written anywhere).
+void BM_GenerateInOrder(benchmark::State& bench) {
+  const PuzzleRange range{static_cast<std::int32_t>(bench.range(0)),
+                          static_cast<std::int32_t>(bench.range(1))};
+  const int jobs = static_cast<int>(bench.range(2));
+  const std::atomic<bool> stop{false};
+  std::int64_t puzzles = 0;
+  for (auto _ : bench) {
+    puzzles += GenerateInOrder(range, jobs, stop, [](std::int32_t, const std::string& line) {
+      benchmark::DoNotOptimize(line.data());
+      return true;
+    });
+  }
+  bench.counters["puzzles/s"] = benchmark::Counter(static_cast<double>(puzzles),
+                                                   benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GenerateInOrder)
+    ->Args({1, 1000, 1})
+    ->Args({1, 1000, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+}  // namespace gridon
