@@ -105,11 +105,20 @@ LoadResult Display::Load() {
     result = RunStartUp();
   } catch (const ProgramEnd&) {
     result = {LoadOutcome::Ended, {}};
+    // The writer may have ended with the cursor past the last cell; whatever still draws a
+    // cell must find it on the board.
+    if (state_.CursorX < 0 || state_.CursorX > 8 || state_.CursorY < 0 || state_.CursorY > 8) {
+      state_.CursorX = 0;
+      state_.CursorY = 0;
+    }
   }
   loading_ = false;
   return result;
 }
 
+// The start-up steps in their order, numbered. Events run only at steps 7 and 9 here (and inside
+// the first deal's drawing); input reaches the play rules only from step 13, once there is an
+// index to deal from.
 LoadResult Display::RunStartUp() {
   show();              // 1
   state_.CursorX = 0;  // 2

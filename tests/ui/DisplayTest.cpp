@@ -61,8 +61,12 @@ class OnTitle : public QObject {
   std::function<void()> action_;
 };
 
-class DisplayTest : public ::testing::Test {
- protected:
+// The controls of a window, found by their names, and clicks as the windowing system delivers
+// them: to whatever control lies at that point.
+class Controls {
+ public:
+  explicit Controls(Display& display) : display_(display) {}
+
   QPushButton* DigitButton(int k) const {
     return display_.findChild<QPushButton*>(QStringLiteral("DigitButton%1").arg(k));
   }
@@ -74,13 +78,27 @@ class DisplayTest : public ::testing::Test {
   QAction* NewClues(int clues) const {
     return display_.findChild<QAction*>(QStringLiteral("NewClues%1").arg(clues));
   }
+  QAction* New() const { return display_.findChild<QAction*>(QStringLiteral("New")); }
   QPushButton* Continue() const {
     return display_.findChild<QPushButton*>(QStringLiteral("Continue"));
   }
 
+  void ClickWindowAt(QPoint inDrawingArea, Qt::MouseButton button = Qt::LeftButton) const {
+    const QPoint inWindow = DrawingArea()->mapTo(&display_, inDrawingArea);
+    QTest::mouseClick(display_.windowHandle(), button, Qt::NoModifier, inWindow);
+  }
+
+ private:
+  Display& display_;
+};
+
+QPoint CellCentre(int x, int y) { return {CellEdge(x) + 20, CellEdge(y) + 20}; }
+
+class DisplayTest : public ::testing::Test {
+ protected:
   int CheckedCount() const {
     int checked = 0;
-    for (int c = 25; c <= 36; ++c) checked += NewClues(c)->isChecked() ? 1 : 0;
+    for (int c = 25; c <= 36; ++c) checked += ui_.NewClues(c)->isChecked() ? 1 : 0;
     return checked;
   }
 
@@ -92,21 +110,13 @@ class DisplayTest : public ::testing::Test {
     return givens;
   }
 
-  // A click as the windowing system delivers it: to whatever control lies at that point.
-  void ClickWindowAt(QPoint inDrawingArea, Qt::MouseButton button = Qt::LeftButton) {
-    const QPoint inWindow = DrawingArea()->mapTo(&display_, inDrawingArea);
-    QTest::mouseClick(display_.windowHandle(), button, Qt::NoModifier, inWindow);
-  }
-
-  static QPoint CellCentre(int x, int y) { return {CellEdge(x) + 20, CellEdge(y) + 20}; }
-
   // Moves the cursor onto the first empty cell (its Given is 0) and returns it.
   QPoint CursorToAnEmptyCell() {
     GameState& state = display_.State();
     for (int x = 0; x < 9; ++x) {
       for (int y = 0; y < 9; ++y) {
         if (state.Given[x][y] == 0) {
-          ClickWindowAt(CellCentre(x, y));
+          ui_.ClickWindowAt(CellCentre(x, y));
           return {x, y};
         }
       }
@@ -122,6 +132,7 @@ class DisplayTest : public ::testing::Test {
 
   FixedClock clock_;
   Display display_{clock_, LibraryFolder()};
+  Controls ui_{display_};
 };
 
 TEST_F(DisplayTest, DigitColumnReadsBlToNineWithoutGapsFromTheBoardsNearEdgeToItsFarEdge) {
@@ -130,17 +141,17 @@ TEST_F(DisplayTest, DigitColumnReadsBlToNineWithoutGapsFromTheBoardsNearEdgeToIt
   const int heights[10] = {36, 37, 36, 36, 37, 36, 36, 36, 37, 36};
   const char* captions[10] = {"BL", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
   for (int k = 0; k < 10; ++k) {
-    QPushButton* button = DigitButton(k);
+    QPushButton* button = ui_.DigitButton(k);
     ASSERT_NE(button, nullptr) << k;
     EXPECT_EQ(button->geometry(), QRect(400, tops[k], 36, heights[k])) << k;
     EXPECT_EQ(button->text().toStdString(), captions[k]);
     if (k < 9) {
-      EXPECT_EQ(button->y() + button->height(), DigitButton(k + 1)->y()) << k;
+      EXPECT_EQ(button->y() + button->height(), ui_.DigitButton(k + 1)->y()) << k;
     }
   }
-  EXPECT_EQ(DigitButton(9)->y() + DigitButton(9)->height(), 383);
+  EXPECT_EQ(ui_.DigitButton(9)->y() + ui_.DigitButton(9)->height(), 383);
   // A flat light-yellow face.
-  const QImage face = DigitButton(4)->grab().toImage();
+  const QImage face = ui_.DigitButton(4)->grab().toImage();
   EXPECT_EQ(face.pixelColor(4, 4), QColor(255, 255, 127));
 }
 
@@ -151,18 +162,18 @@ TEST_F(DisplayTest, AfterStartUpAPuzzleOf36GivensStandsUnderTheNoticePanel) {
   EXPECT_TRUE(display_.isVisible());
   EXPECT_FALSE(display_.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_FALSE(display_.windowIcon().isNull());
-  EXPECT_EQ(DrawingArea()->size(), QSize(450, 400));
-  EXPECT_TRUE(NewClues(36)->isChecked());
+  EXPECT_EQ(ui_.DrawingArea()->size(), QSize(450, 400));
+  EXPECT_TRUE(ui_.NewClues(36)->isChecked());
   EXPECT_EQ(CheckedCount(), 1);
   EXPECT_TRUE(display_.State().QuitFlag);
   EXPECT_TRUE(display_.State().Playing);
   EXPECT_EQ(GivenCount(), 36);
   EXPECT_EQ(display_.State().CursorX, 4);
   EXPECT_EQ(display_.State().CursorY, 4);
-  EXPECT_TRUE(Nag()->isVisible());
-  EXPECT_EQ(Nag()->geometry(), QRect(8, 8, 385, 385));
+  EXPECT_TRUE(ui_.Nag()->isVisible());
+  EXPECT_EQ(ui_.Nag()->geometry(), QRect(8, 8, 385, 385));
   // The view shows the surface: the cursor ring of the centre cell and a block bar.
-  const QImage shown = DrawingArea()->grab().toImage();
+  const QImage shown = ui_.DrawingArea()->grab().toImage();
   EXPECT_EQ(display_.SurfaceImage().pixelColor(183, 183), QColor(0, 127, 191));
   EXPECT_EQ(display_.SurfaceImage().pixelColor(140, 300), QColor(0, 0, 255));
   EXPECT_EQ(shown.pixelColor(420, 395), display_.SurfaceImage().pixelColor(420, 395));
@@ -170,16 +181,16 @@ TEST_F(DisplayTest, AfterStartUpAPuzzleOf36GivensStandsUnderTheNoticePanel) {
 
 TEST_F(DisplayTest, ADifficultyItemMovesTheOnlyCheckMarkAndDeals) {
   StartUp();
-  NewClues(30)->trigger();
-  EXPECT_TRUE(NewClues(30)->isChecked());
+  ui_.NewClues(30)->trigger();
+  EXPECT_TRUE(ui_.NewClues(30)->isChecked());
   EXPECT_EQ(CheckedCount(), 1);
   EXPECT_EQ(GivenCount(), 30);
   // Picking the checked item again keeps it checked.
-  NewClues(30)->trigger();
-  EXPECT_TRUE(NewClues(30)->isChecked());
+  ui_.NewClues(30)->trigger();
+  EXPECT_TRUE(ui_.NewClues(30)->isChecked());
   EXPECT_EQ(CheckedCount(), 1);
   // New Puzzle deals again with the checked number.
-  auto* newPuzzle = display_.findChild<QAction*>(QStringLiteral("New"));
+  auto* newPuzzle = ui_.New();
   ASSERT_NE(newPuzzle, nullptr);
   EXPECT_EQ(newPuzzle->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
   display_.State().Playing = false;
@@ -190,65 +201,65 @@ TEST_F(DisplayTest, ADifficultyItemMovesTheOnlyCheckMarkAndDeals) {
 
 TEST_F(DisplayTest, ContinueHidesAndDisablesTheNoticePanelAndMyFocusKeepsTheFocus) {
   StartUp();
-  EXPECT_EQ(display_.focusWidget(), MyFocus());
-  EXPECT_EQ(MyFocus()->text(), "Text1");
-  EXPECT_EQ(MyFocus()->geometry(), QRect(408, 32, 25, 25));
+  EXPECT_EQ(display_.focusWidget(), ui_.MyFocus());
+  EXPECT_EQ(ui_.MyFocus()->text(), "Text1");
+  EXPECT_EQ(ui_.MyFocus()->geometry(), QRect(408, 32, 25, 25));
   // Hidden behind the digit column.
-  EXPECT_TRUE(DrawingArea()->childAt(420, 44)->objectName().startsWith("DigitButton"));
+  EXPECT_TRUE(ui_.DrawingArea()->childAt(420, 44)->objectName().startsWith("DigitButton"));
   EXPECT_TRUE(display_.IsNagVisible());
-  QTest::mouseClick(Continue(), Qt::LeftButton);
+  QTest::mouseClick(ui_.Continue(), Qt::LeftButton);
   EXPECT_FALSE(display_.IsNagVisible());
-  EXPECT_FALSE(Nag()->isVisible());
-  EXPECT_FALSE(Nag()->isEnabled());
-  EXPECT_EQ(display_.focusWidget(), MyFocus());
+  EXPECT_FALSE(ui_.Nag()->isVisible());
+  EXPECT_FALSE(ui_.Nag()->isEnabled());
+  EXPECT_EQ(display_.focusWidget(), ui_.MyFocus());
 }
 
 TEST_F(DisplayTest, KeysReachThePlayRulesBeforeMyFocusAndSwallowedDigitsNeverArrive) {
   StartUp();
   GameState& state = display_.State();
   // The keyboard works under the notice panel too.
-  QTest::keyClick(MyFocus(), Qt::Key_Right);
+  QTest::keyClick(ui_.MyFocus(), Qt::Key_Right);
   EXPECT_EQ(state.CursorX, 5);
-  QTest::keyClick(MyFocus(), Qt::Key_Down);
+  QTest::keyClick(ui_.MyFocus(), Qt::Key_Down);
   EXPECT_EQ(state.CursorY, 5);
-  QTest::keyClick(MyFocus(), Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(ui_.MyFocus(), Qt::Key_Left, Qt::ShiftModifier);
   EXPECT_EQ(state.CursorX, 5);
   // "%" is not the left arrow, though Qt numbers it 37.
-  QTest::keyClick(MyFocus(), Qt::Key_Percent, Qt::ShiftModifier);
+  QTest::keyClick(ui_.MyFocus(), Qt::Key_Percent, Qt::ShiftModifier);
   EXPECT_EQ(state.CursorX, 5);
 
-  QTest::mouseClick(Continue(), Qt::LeftButton);
+  QTest::mouseClick(ui_.Continue(), Qt::LeftButton);
   const QPoint cell = CursorToAnEmptyCell();
-  MyFocus()->setText("Text1");
-  QTest::keyClick(MyFocus(), Qt::Key_7);
+  ui_.MyFocus()->setText("Text1");
+  QTest::keyClick(ui_.MyFocus(), Qt::Key_7);
   EXPECT_EQ(state.Entry[cell.x()][cell.y()], 7);
-  EXPECT_EQ(MyFocus()->text(), "Text1");
+  EXPECT_EQ(ui_.MyFocus()->text(), "Text1");
   // A letter changes nothing on the board and goes on to MyFocus.
-  QTest::keyClick(MyFocus(), Qt::Key_Q);
+  QTest::keyClick(ui_.MyFocus(), Qt::Key_Q);
   EXPECT_EQ(state.Entry[cell.x()][cell.y()], 7);
-  EXPECT_EQ(MyFocus()->text(), "Text1q");
+  EXPECT_EQ(ui_.MyFocus()->text(), "Text1q");
 }
 
 TEST_F(DisplayTest, ClicksReachThePlayRulesOnlyOnTheUncoveredDrawingArea) {
   StartUp();
   GameState& state = display_.State();
   // The notice panel takes clicks over the board, labels included.
-  ClickWindowAt(CellCentre(0, 0));
-  ClickWindowAt(CellCentre(4, 2));
+  ui_.ClickWindowAt(CellCentre(0, 0));
+  ui_.ClickWindowAt(CellCentre(4, 2));
   EXPECT_EQ(state.CursorX, 4);
   EXPECT_EQ(state.CursorY, 4);
 
-  QTest::mouseClick(Continue(), Qt::LeftButton);
-  ClickWindowAt(CellCentre(0, 0));
+  QTest::mouseClick(ui_.Continue(), Qt::LeftButton);
+  ui_.ClickWindowAt(CellCentre(0, 0));
   EXPECT_EQ(state.CursorX, 0);
   EXPECT_EQ(state.CursorY, 0);
-  ClickWindowAt(CellCentre(8, 7), Qt::RightButton);
+  ui_.ClickWindowAt(CellCentre(8, 7), Qt::RightButton);
   EXPECT_EQ(state.CursorX, 8);
   EXPECT_EQ(state.CursorY, 7);
   EXPECT_EQ(display_.SurfaceImage().pixelColor(CellEdge(8) + 3, CellEdge(7) + 3),
             QColor(0, 127, 191));
   // A digit button is a control: its click is a button press, never a board click.
-  ClickWindowAt(QPoint(418, 30));
+  ui_.ClickWindowAt(QPoint(418, 30));
   EXPECT_EQ(state.CursorX, 8);
   EXPECT_EQ(state.CursorY, 7);
 }
@@ -256,13 +267,13 @@ TEST_F(DisplayTest, ClicksReachThePlayRulesOnlyOnTheUncoveredDrawingArea) {
 TEST_F(DisplayTest, DigitButtonsWriteOnlyOnceThePanelIsGoneAndGiveTheFocusBack) {
   StartUp();
   GameState& state = display_.State();
-  QTest::mouseClick(Continue(), Qt::LeftButton);
+  QTest::mouseClick(ui_.Continue(), Qt::LeftButton);
   const QPoint cell = CursorToAnEmptyCell();
   ASSERT_EQ(state.Entry[cell.x()][cell.y()], 0);
-  ClickWindowAt(DigitButton(6)->geometry().center());
+  ui_.ClickWindowAt(ui_.DigitButton(6)->geometry().center());
   EXPECT_EQ(state.Entry[cell.x()][cell.y()], 6);
-  EXPECT_EQ(display_.focusWidget(), MyFocus());
-  ClickWindowAt(DigitButton(0)->geometry().center());
+  EXPECT_EQ(display_.focusWidget(), ui_.MyFocus());
+  ui_.ClickWindowAt(ui_.DigitButton(0)->geometry().center());
   EXPECT_EQ(state.Entry[cell.x()][cell.y()], 0);
 }
 
@@ -279,7 +290,7 @@ TEST_F(DisplayTest, DigitButtonsDoNothingWhileThePanelShows) {
     }
   }
   const DigitGrid entries = state.Entry;
-  for (int k = 0; k < 10; ++k) ClickWindowAt(DigitButton(k)->geometry().center());
+  for (int k = 0; k < 10; ++k) ui_.ClickWindowAt(ui_.DigitButton(k)->geometry().center());
   EXPECT_EQ(state.Entry, entries);
 }
 
@@ -362,13 +373,13 @@ TEST_F(DisplayTest, InputBeforeTheLibraryIsIndexedIsIgnored) {
   bool checked = false;
   QTimer::singleShot(0, &display_, [&] {
     GameState& state = display_.State();
-    QTest::mouseClick(Continue(), Qt::LeftButton);  // the panel may go at any time
-    ClickWindowAt(CellCentre(3, 3));
-    NewClues(30)->trigger();
-    display_.findChild<QAction*>(QStringLiteral("New"))->trigger();
-    QTest::keyClick(MyFocus(), Qt::Key_Right);
-    EXPECT_TRUE(NewClues(36)->isChecked());
-    EXPECT_FALSE(NewClues(30)->isChecked());
+    QTest::mouseClick(ui_.Continue(), Qt::LeftButton);  // the panel may go at any time
+    ui_.ClickWindowAt(CellCentre(3, 3));
+    ui_.NewClues(30)->trigger();
+    ui_.New()->trigger();
+    QTest::keyClick(ui_.MyFocus(), Qt::Key_Right);
+    EXPECT_TRUE(ui_.NewClues(36)->isChecked());
+    EXPECT_FALSE(ui_.NewClues(30)->isChecked());
     EXPECT_FALSE(state.Playing);
     EXPECT_EQ(state.CursorX, 0);
     EXPECT_EQ(display_.SurfaceImage().pixelColor(100, 100), QColor(0, 0, 0));
@@ -403,6 +414,48 @@ TEST(DisplayStartUpTest, WritingThePuzzleSetWithACloseAlreadyAskedForLeavesAnEmp
   EXPECT_FALSE(std::filesystem::exists(folder / "Puzzles.dat"));
   EXPECT_EQ(display.State().CursorX, 0);
   EXPECT_EQ(display.State().CursorY, 0);
+}
+
+// While the generator yields, the cursor fields are its loop variables (at times one past the
+// last cell): input must not reach the play rules, or a click would draw outside the board.
+TEST(DisplayStartUpTest, WhileThePuzzleSetIsWrittenInputIsIgnoredAndACloseStopsItAtCompleteLines) {
+  const TempFolder folder;
+  FixedClock clock;
+  Display display(clock, folder.Path(), StartupMode::WritePuzzleSet);
+  const Controls ui(display);
+  int puzzleAtClose = 0;
+  // Posted when the first puzzle's title appears; runs at the generator's next yield.
+  OnTitle duringTheWriter(display, "Gridon 1.0 - #1", [&] {
+    GameState& state = display.State();
+    const auto cursor = std::pair(state.CursorX, state.CursorY);
+    const DigitGrid entries = state.Entry;
+    const DigitGrid givens = state.Given;
+    QTest::mouseClick(ui.Continue(), Qt::LeftButton);
+    for (int x = 0; x < 9; ++x) ui.ClickWindowAt(CellCentre(x, 8 - x));
+    for (const int k : {0, 5, 9}) ui.ClickWindowAt(ui.DigitButton(k)->geometry().center());
+    for (const auto key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_5, Qt::Key_0}) {
+      QTest::keyClick(ui.MyFocus(), key);
+    }
+    ui.New()->trigger();
+    ui.NewClues(25)->trigger();
+    EXPECT_EQ(std::pair(state.CursorX, state.CursorY), cursor);
+    EXPECT_EQ(state.Entry, entries);
+    EXPECT_EQ(state.Given, givens);
+    EXPECT_TRUE(ui.NewClues(36)->isChecked());
+    EXPECT_FALSE(ui.NewClues(25)->isChecked());
+
+    const QString title = display.windowTitle();
+    puzzleAtClose = title.mid(title.indexOf('#') + 1).toInt();
+    display.close();
+    EXPECT_TRUE(display.isVisible());
+  });
+  const LoadResult result = display.Load();
+  EXPECT_EQ(result.Outcome, LoadOutcome::Ended) << result.Message;
+  ASSERT_GE(puzzleAtClose, 1);
+  // Exactly the complete lines of the puzzles before the one the close interrupted.
+  const std::string text = testing::ReadBytes(folder / "Puzzles.txt");
+  EXPECT_EQ(text.size(), static_cast<std::size_t>(83 * (puzzleAtClose - 1)));
+  EXPECT_TRUE(display.State().QuitFlag);
 }
 
 TEST(DisplayStartUpTest, APuzzleSetThatCannotBeWrittenFailsWithAMessage) {
