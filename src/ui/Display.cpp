@@ -242,8 +242,9 @@ bool Display::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = static_cast<QWidget*>(watched);
     // A key goes to the focused control first and may then travel up to its parents; preview
     // it once, at that first stop.
+    // Keys that steer the menu bar (after Alt was pressed) are the menu's, not the board's.
     QWidget* firstStop = focusWidget() != nullptr ? focusWidget() : this;
-    if (widget == firstStop && widget->window() == this) {
+    if (widget == firstStop && widget->window() == this && widget != menuBar()) {
       return PreviewKey(static_cast<QKeyEvent*>(event));
     }
   }
