@@ -8,31 +8,22 @@
 #include <bit>
 
 namespace gridon {
-namespace {
-
-constexpr std::uint32_t PackedUnits(int t) {
-  const int x = t / 9;
-  const int y = t % 9;
-  return static_cast<std::uint32_t>(x) | static_cast<std::uint32_t>(9 + y) << 8 |
-         static_cast<std::uint32_t>(18 + 3 * (x / 3) + y / 3) << 16;
-}
-
-}  // namespace
 
 SearchBoard::SearchBoard() {
-  for (int t = 0; t < kSearchCells; ++t) Units[t] = PackedUnits(t);
+  for (int t = 0; t < kSearchCells; ++t) {
+    const int x = t / 9;
+    const int y = t % 9;
+    ColumnUnit[t] = static_cast<std::uint8_t>(x);
+    RowUnit[t] = static_cast<std::uint8_t>(9 + y);
+    BlockUnit[t] = static_cast<std::uint8_t>(18 + 3 * (x / 3) + y / 3);
+  }
   for (unsigned m = 0; m < BitCount.size(); ++m) {
     BitCount[m] = static_cast<std::uint8_t>(std::popcount(m));
   }
 }
 
-bool SearchBoard::ShareAUnit(int a, int b) const {
-  const std::uint32_t ua = Units[a];
-  const std::uint32_t ub = Units[b];
-  return (ua & 0xFF) == (ub & 0xFF) || (ua & 0xFF00) == (ub & 0xFF00) || (ua >> 16) == (ub >> 16);
-}
-
 void SearchBoard::LinkOpenCells() {
+  constexpr std::uint8_t kNoUnit = 27;
   int last = -1;
   for (int t = 0; t < kSearchCells; ++t) {
     PreviousOpen[t] = static_cast<std::int8_t>(last);
@@ -40,9 +31,18 @@ void SearchBoard::LinkOpenCells() {
   }
   last = kSearchCells;
   for (int t = kSearchCells - 1; t >= 0; --t) {
+    const bool hasNext = last < kSearchCells;
     NextOpen[t] = static_cast<std::int8_t>(last);
-    SharesWithNext[t] = last < kSearchCells && ShareAUnit(t, last) ? ~0u : 0u;
+    NextColumnUnit[t] = hasNext ? ColumnUnit[last] : kNoUnit;
+    NextRowUnit[t] = hasNext ? RowUnit[last] : kNoUnit;
+    NextBlockUnit[t] = hasNext ? BlockUnit[last] : kNoUnit;
+    SeesNext[t] = hasNext && Sees(t, last) ? ~0u : 0u;
     if (Given[t] == 0) last = t;
+  }
+  for (int t = 0; t < kSearchCells; ++t) {
+    const int next = NextOpen[t];
+    const int second = next < kSearchCells ? NextOpen[next] : kSearchCells;
+    SeesSecond[t] = second < kSearchCells && Sees(t, second) ? ~0u : 0u;
   }
 }
 
@@ -53,18 +53,21 @@ void SearchBoard::MakeGiven(int t) {
   // when the search comes back to them. The cells after it were reached with it in place.
   const std::uint32_t digitBit = 1u << Entry[t];
   for (int c = 0; c < t; ++c) {
-    if (ShareAUnit(c, t)) Untried[c] &= ~digitBit;
+    if (Sees(c, t)) Untried[c] &= ~digitBit;
   }
 }
 
-// A state machine over the three kinds of step: arriving at an open cell with no digit yet
-// (Arrive), coming back to one after a failure further on (Return), and placing a digit (Place),
-// which either step goes on to. Labels keep the hot path free of state variables.
+// A state machine over the kinds of step: arriving at an open cell with no digit yet (Arrive),
+// coming back to one after a failure further on (Return), and placing a digit (Place), which
+// both go on to. Labels keep the hot path free of state variables.
 SearchPause RunSearch(SearchBoard& b, const bool& quitFlag, bool stepCounted) {
   int t = b.T;
   std::int32_t stepsToRedraw = b.StepsToRedraw;
   int lastFailure = b.LastFailure;
   std::uint32_t candidates = 0;
+  int next = 0;
+  // The free digits of the next open cell while cell t holds none.
+  std::uint32_t freeNext = 0;
   SearchPause pause = SearchPause::Quit;
   if (b.Entry[t] == 0) {
     if (stepCounted) goto ArriveCounted;
@@ -86,17 +89,20 @@ ArriveCounted:
   candidates = b.FreeAt(t);
   if (candidates == 0) goto Fail;
 
-Place : {
-  const int next = b.NextOpen[t];
+Place:
+  next = b.NextOpen[t];
+  freeNext =
+      ~(b.Used[b.NextColumnUnit[t]] | b.Used[b.NextRowUnit[t]] | b.Used[b.NextBlockUnit[t]]) &
+      0x3FEu;
+PlaceKnowingNext:
   if (next != kSearchCells) [[likely]] {
-    // Look at the next open cell: with no free digit there, every digit here is a dead end;
-    // with one, it is the dead end if the two cells see each other.
-    const std::uint32_t freeNext = b.FreeAt(next);
-    const std::uint32_t shares = b.SharesWithNext[t];
-    const std::uint32_t single = (freeNext & (freeNext - 1)) == 0 ? freeNext & shares : 0u;
+    // With no free digit next door every digit here is a dead end; with one, that digit is,
+    // when the two cells see each other.
+    const std::uint32_t sees = b.SeesNext[t];
+    const std::uint32_t single = (freeNext & (freeNext - 1)) == 0 ? freeNext & sees : 0u;
     const std::uint32_t dead = candidates & (freeNext == 0 ? ~0u : single);
     const std::uint32_t alive = candidates & ~dead;
-    // A dead digit: its placing, the givens passed, the failure next door, and the step back.
+    // A dead digit costs its placing, the givens passed, the failure next door and the return.
     const std::int32_t stepsPerDead = next - t + 1;
     if (alive == 0) {
       const std::int32_t steps = b.BitCount[candidates] * stepsPerDead;
@@ -111,12 +117,18 @@ Place : {
       if (steps < stepsToRedraw) {
         stepsToRedraw -= steps;
         if (deadBefore) lastFailure = next;
+        // Read the masks of the cell after next before this digit goes in, so that the next
+        // look ahead does not wait for these writes.
+        const std::uint32_t usedSecond = b.Used[b.NextColumnUnit[next]] |
+                                         b.Used[b.NextRowUnit[next]] |
+                                         b.Used[b.NextBlockUnit[next]];
         b.Untried[t] = candidates & ~(digitBit | (digitBit - 1));
         b.Entry[t] = static_cast<std::uint8_t>(std::countr_zero(digitBit));
         b.Mark(t, digitBit);
+        const std::uint32_t freeSecond = ~(usedSecond | (digitBit & b.SeesSecond[t])) & 0x3FEu;
+        candidates = freeNext & ~(digitBit & sees);
         t = next;
         // The step that arrives at the next cell, whose free digits are known already.
-        candidates = freeNext & ~(digitBit & shares);
         if (--stepsToRedraw <= 0) [[unlikely]] {
           pause = SearchPause::Redraw;
           goto Pause;
@@ -125,23 +137,26 @@ Place : {
           pause = SearchPause::Quit;
           goto Pause;
         }
-        goto Place;
+        next = b.NextOpen[t];
+        freeNext = freeSecond;
+        goto PlaceKnowingNext;
       }
     }
   }
   // One step at a time: at the last cell, or where a redraw falls inside the steps above.
-  const std::uint32_t digitBit = candidates & (0u - candidates);
-  b.Untried[t] = candidates ^ digitBit;
-  b.Entry[t] = static_cast<std::uint8_t>(std::countr_zero(digitBit));
-  b.Mark(t, digitBit);
-  if (next == kSearchCells) [[unlikely]] {
-    pause = SearchPause::FullSolution;
-    goto Pause;
+  {
+    const std::uint32_t digitBit = candidates & (0u - candidates);
+    b.Untried[t] = candidates ^ digitBit;
+    b.Entry[t] = static_cast<std::uint8_t>(std::countr_zero(digitBit));
+    b.Mark(t, digitBit);
+    if (next == kSearchCells) [[unlikely]] {
+      pause = SearchPause::FullSolution;
+      goto Pause;
+    }
+    stepsToRedraw -= next - t - 1;  // the givens passed over, one step each
+    t = next;
+    goto Arrive;
   }
-  stepsToRedraw -= next - t - 1;  // the givens passed over, one step each
-  t = next;
-  goto Arrive;
-}
 
 Fail:
   b.Entry[t] = 0;

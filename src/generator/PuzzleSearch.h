@@ -13,27 +13,38 @@ inline constexpr int kSearchLastCell = 80;
 inline constexpr std::int32_t kStepsPerRedraw = 100000;
 
 // Cells are named by their number t = 9x + y (column x, row y), the order of a puzzle line.
-// Digits are bits: bit e of a mask stands for digit e (1..9).
+// Digits are bits: bit e of a mask stands for digit e (1..9). Everything the loop reads lies in
+// this one object, so that it is reached through one base address.
 struct SearchBoard {
   SearchBoard();
 
-  // The used marks: one mask per column (0..8), row (9..17) and block (18..26).
+  // The used marks: one mask per column (0..8), row (9..17) and block (18..26); mask 27 stays
+  // empty and stands for "no cell".
   std::array<std::uint32_t, 32> Used{};
-  // Which masks cover a cell: column | row << 8 | block << 16. Kept here rather than in a static
-  // table so that the loop reaches everything through one base address.
-  std::array<std::uint32_t, kSearchCells> Units{};
-  // For every cell on the search path, the digits still to try there: the free digits found when
-  // the search arrived at the cell, less those tried since. A digit above the cell's current one
-  // that is free now is exactly one of these, so a return to the cell needs no mask reads.
-  std::array<std::uint32_t, kSearchCells> Untried{};
-  // ~0 where a cell and the next cell that is not a given lie in one column, row or block.
-  std::array<std::uint32_t, kSearchCells> SharesWithNext{};
-  std::array<std::uint8_t, 1024> BitCount{};
-  // The nearest cells after and before each cell that are not givens: 81 and -1 past the ends.
-  std::array<std::int8_t, kSearchCells> NextOpen{};
-  std::array<std::int8_t, kSearchCells> PreviousOpen{};
+  // The masks that cover each cell.
+  std::array<std::uint8_t, kSearchCells> ColumnUnit{};
+  std::array<std::uint8_t, kSearchCells> RowUnit{};
+  std::array<std::uint8_t, kSearchCells> BlockUnit{};
+
   std::array<std::uint8_t, kSearchCells> Entry{};
   std::array<std::uint8_t, kSearchCells> Given{};
+  // For every cell on the search path, the digits still to try there: the free digits found when
+  // the search arrived at the cell, less those tried since. A digit above the cell's current one
+  // that is free now is exactly one of these, so coming back to a cell reads no mask.
+  std::array<std::uint32_t, kSearchCells> Untried{};
+
+  // The nearest cells after and before each cell that are not givens (81 and -1 past the ends),
+  // the masks of the next one (27 past the end), and whether a cell sees (shares a column, row or
+  // block with) the next open cell and the one after that: ~0 if so, else 0.
+  std::array<std::int8_t, kSearchCells> NextOpen{};
+  std::array<std::int8_t, kSearchCells> PreviousOpen{};
+  std::array<std::uint8_t, kSearchCells> NextColumnUnit{};
+  std::array<std::uint8_t, kSearchCells> NextRowUnit{};
+  std::array<std::uint8_t, kSearchCells> NextBlockUnit{};
+  std::array<std::uint32_t, kSearchCells> SeesNext{};
+  std::array<std::uint32_t, kSearchCells> SeesSecond{};
+
+  std::array<std::uint8_t, 1024> BitCount{};
 
   // Where the search stands: the cell of the next step, the steps left until the next redraw,
   // and the cell of the last failure since the last redraw (-1: none).
@@ -42,24 +53,24 @@ struct SearchBoard {
   int LastFailure = -1;
 
   std::uint32_t FreeAt(int t) const {
-    const std::uint32_t units = Units[t];
-    return ~(Used[units & 0xFF] | Used[(units >> 8) & 0xFF] | Used[units >> 16]) & 0x3FEu;
+    return ~(Used[ColumnUnit[t]] | Used[RowUnit[t]] | Used[BlockUnit[t]]) & 0x3FEu;
   }
   void Mark(int t, std::uint32_t digitBit) {
-    const std::uint32_t units = Units[t];
-    Used[units & 0xFF] |= digitBit;
-    Used[(units >> 8) & 0xFF] |= digitBit;
-    Used[units >> 16] |= digitBit;
+    Used[ColumnUnit[t]] |= digitBit;
+    Used[RowUnit[t]] |= digitBit;
+    Used[BlockUnit[t]] |= digitBit;
   }
   void Clear(int t, std::uint32_t digitBit) {
-    const std::uint32_t units = Units[t];
-    Used[units & 0xFF] &= ~digitBit;
-    Used[(units >> 8) & 0xFF] &= ~digitBit;
-    Used[units >> 16] &= ~digitBit;
+    Used[ColumnUnit[t]] &= ~digitBit;
+    Used[RowUnit[t]] &= ~digitBit;
+    Used[BlockUnit[t]] &= ~digitBit;
   }
-  bool ShareAUnit(int a, int b) const;
+  bool Sees(int a, int b) const {
+    return ColumnUnit[a] == ColumnUnit[b] || RowUnit[a] == RowUnit[b] ||
+           BlockUnit[a] == BlockUnit[b];
+  }
 
-  // Recomputes NextOpen, PreviousOpen and SharesWithNext after the givens changed.
+  // Recomputes the tables about open cells after the givens changed.
   void LinkOpenCells();
   // Turns cell t, holding a digit of the full solution just met, into a given.
   void MakeGiven(int t);
