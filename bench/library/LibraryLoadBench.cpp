@@ -2,8 +2,8 @@
 // from "Puzzles.dat" alone, and with the rebuild from "Puzzles.all" first.
 #include <benchmark/benchmark.h>
 
-#include "library/LibraryLoader.h"
 #include "library/LibraryFixture.h"
+#include "library/LibraryLoader.h"
 
 namespace gridon {
 namespace {
