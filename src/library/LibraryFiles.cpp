@@ -27,7 +27,8 @@ std::string LineFault(const std::filesystem::path& file, int lineNumber, const s
 
 std::string TooFewLines(const std::filesystem::path& file, int lines) {
   if (lines == 0) return Name(file) + " is empty; a library has 10000 puzzle lines.";
-  return Name(file) + " has only " + std::to_string(lines) + " lines; a library has 10000.";
+  return Name(file) + " has only " + std::to_string(lines) + (lines == 1 ? " line" : " lines") +
+         "; a library has 10000.";
 }
 
 // Every number of givens the Difficulty menu offers must have a puzzle to deal.
