@@ -63,15 +63,19 @@ int main(int argc, char** argv) {
       WritePuzzleRange(options.Range, jobs, options.Output, interrupt.Flag(), show);
   if (showProgress) std::fputc('\n', stderr);
 
+  const auto keptText = [&] {
+    if (result.LinesWritten == 0) return std::string("no puzzle");
+    return "puzzles " + std::to_string(options.Range.From) + " to " +
+           std::to_string(options.Range.From + result.LinesWritten - 1);
+  };
   if (result.Error) {
-    std::fprintf(stderr, "%s: %s (%lld complete lines kept)\n", program.c_str(),
-                 result.Error->c_str(), static_cast<long long>(result.LinesWritten));
+    std::fprintf(stderr, "%s: %s; the file holds %s, in complete lines\n", program.c_str(),
+                 result.Error->c_str(), keptText().c_str());
     return kStatusFailed;
   }
   if (result.Stopped) {
-    std::fprintf(stderr, "%s: interrupted; \"%s\" holds the %lld complete lines of puzzles %d on\n",
-                 program.c_str(), options.Output.c_str(),
-                 static_cast<long long>(result.LinesWritten), options.Range.From);
+    std::fprintf(stderr, "%s: interrupted; \"%s\" holds %s, in complete lines\n", program.c_str(),
+                 options.Output.c_str(), keptText().c_str());
     return kStatusSignalBase + interrupt.Signal();
   }
   if (!options.Quiet) {
