@@ -29,7 +29,6 @@ void Require(bool holds) {
 }
 
 struct Setting {
-  gridon::testing::TempFolder Folder;
   std::string GoodPlain = PlainText(FixtureLibrary());
   std::string GoodScrambled = ScrambledText(FixtureLibrary());
   // A different sound library already in place when "Puzzles.all" is fuzzed.
@@ -54,21 +53,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool plain = (data[0] & 1) == 0;
   const bool splice = (data[0] & 2) != 0;
   const bool cut = (data[0] & 4) != 0;
-  const auto plainFile = setting.Folder / "Puzzles.all";
-  const auto scrambledFile = setting.Folder / "Puzzles.dat";
+  // A folder per input: libFuzzer may end the process without running static destructors.
+  const gridon::testing::TempFolder folder;
+  const auto plainFile = folder / "Puzzles.all";
+  const auto scrambledFile = folder / "Puzzles.dat";
 
   const std::string content =
       Build(plain ? setting.GoodPlain : setting.GoodScrambled, data + 1, size - 1, splice, cut);
-  std::filesystem::remove(plainFile);
   WriteBytes(plain ? plainFile : scrambledFile, content);
   if (plain) WriteBytes(scrambledFile, setting.OldScrambled);
-  const auto listing = setting.Folder.Listing();
+  const auto listing = folder.Listing();
 
   gridon::GameState state;
   gridon::RandomSource random;
-  const auto fault = gridon::LoadPuzzles(state, random, setting.Folder.Path());
+  const auto fault = gridon::LoadPuzzles(state, random, folder.Path());
 
-  Require(setting.Folder.Listing() == listing);
+  Require(folder.Listing() == listing);
   const std::string scrambledAfter = ReadBytes(scrambledFile);
   if (fault) {
     Require(!fault->empty() && fault->find('\n') == std::string::npos);
