@@ -32,12 +32,12 @@ void BM_GeneratePuzzles(benchmark::State& bench) {
     }
     benchmark::DoNotOptimize(state->Entry);
   }
-  bench.counters["steps/s"] = benchmark::Counter(static_cast<double>(steps),
-                                                 benchmark::Counter::kIsRate);
+  bench.counters["steps/s"] =
+      benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
   bench.counters["time/step"] = benchmark::Counter(
       static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  bench.counters["puzzles/s"] = benchmark::Counter(static_cast<double>(puzzles),
-                                                   benchmark::Counter::kIsRate);
+  bench.counters["puzzles/s"] =
+      benchmark::Counter(static_cast<double>(puzzles), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GeneratePuzzles)
     ->Args({1, 100})
@@ -59,8 +59,8 @@ void BM_GenerateInOrder(benchmark::State& bench) {
       return true;
     });
   }
-  bench.counters["puzzles/s"] = benchmark::Counter(static_cast<double>(puzzles),
-                                                   benchmark::Counter::kIsRate);
+  bench.counters["puzzles/s"] =
+      benchmark::Counter(static_cast<double>(puzzles), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GenerateInOrder)
     ->Args({1, 1000, 1})
