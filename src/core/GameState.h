@@ -1,4 +1,5 @@
-// The game's whole state: the fields the window, the library, the deal, play and the generator share.
+// The game's whole state: the fields the window, the library, the deal, play and the generator
+// share.
 #pragma once
 
 #include <array>

@@ -13,8 +13,9 @@ namespace gridon {
 // the scrambled library file written by one build reads back in any other.
 class RandomSource {
  public:
-  // Next value of the current sequence, 0 <= r < 1.
-  float Draw();
+  // Next value of the current sequence, 0 <= r < 1. Inline: the library scrambling takes
+  // millions of draws at start-up.
+  float Draw() { return static_cast<float>(NextBits() >> 40) * 0x1p-24f; }
 
   // Starts the fixed sequence of a negative seed. Like the classic restart it hands back the
   // sequence's first value, which callers drop; the draws after it are the same every time.
@@ -25,7 +26,18 @@ class RandomSource {
   void SeedFromClock(float secondsSinceMidnight);
 
  private:
-  std::uint64_t NextBits();
+  static constexpr std::uint64_t kGoldenGamma = 0x9E3779B97F4A7C15ULL;
+
+  static constexpr std::uint64_t Finalise(std::uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+  }
+
+  std::uint64_t NextBits() {
+    state_ += kGoldenGamma;
+    return Finalise(state_);
+  }
 
   std::uint64_t state_ = 0x853C49E6748FEA9BULL;
 };
