@@ -114,8 +114,8 @@ GenerationCounts GeneratePuzzleCounted(GameState& state, GameWindow& window, Ran
         board.LastFailure = -1;
         window.LetEventsRun();
         if (state.QuitFlag) return {redraws * kStepsPerRedraw, solutionsMet, false};
-        // The step that redrew goes on from where it paused, counted from 0 as the first of the
-        // next hundred thousand.
+        // The step that redrew goes on from where it paused; the count towards the next redraw
+        // starts again from it.
         board.StepsToRedraw += kStepsPerRedraw;
         stepCounted = true;
         break;
