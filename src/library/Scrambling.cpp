@@ -18,10 +18,14 @@ std::uint8_t NextScramblingMask(RandomSource& random) {
 
 void ScrambleLine(RandomSource& random, std::string& line) {
   const std::size_t length = std::min(line.size(), static_cast<std::size_t>(kPuzzleLineLength));
+  // Draw from a local copy: writes through the line's char pointer may alias anything, and
+  // would otherwise make the compiler store and reload the source's state for every byte.
+  RandomSource local = random;
   for (std::size_t k = 0; k < length; ++k) {
     const auto byte = static_cast<unsigned char>(line[k]);
-    line[k] = static_cast<char>(byte ^ NextScramblingMask(random));
+    line[k] = static_cast<char>(byte ^ NextScramblingMask(local));
   }
+  random = local;
 }
 
 }  // namespace gridon
