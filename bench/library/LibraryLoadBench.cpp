@@ -2,28 +2,12 @@
 // from "Puzzles.dat" alone, and with the rebuild from "Puzzles.all" first.
 #include <benchmark/benchmark.h>
 
+#include "generator/HeadlessWindow.h"
 #include "library/LibraryFixture.h"
 #include "library/LibraryLoader.h"
 
 namespace gridon {
 namespace {
-
-// A window nothing is asked of: the index build only needs one when a close is pending.
-class SilentWindow : public GameWindow {
- public:
-  void ClearSurface() override {}
-  void DrawGrid() override {}
-  void DrawCell() override {}
-  void DrawCursor() override {}
-  void DrawCellMarked() override {}
-  void ShowSuccess() override {}
-  void LetEventsRun() override {}
-  void SetTitle(const std::string&) override {}
-  bool IsNewCluesChecked(int) const override { return false; }
-  bool IsNagVisible() const override { return false; }
-  void FocusMyFocus() override {}
-  void EndProgram() override {}
-};
 
 void LoadAndIndex(benchmark::State& run, bool withPlainFile) {
   testing::TempFolder folder;
@@ -32,7 +16,7 @@ void LoadAndIndex(benchmark::State& run, bool withPlainFile) {
   if (withPlainFile) testing::WriteBytes(folder / "Puzzles.all", testing::PlainText(puzzles));
   GameState state;
   RandomSource random;
-  SilentWindow window;
+  HeadlessWindow window(state);
   for (auto _ : run) {
     const auto fault = LoadPuzzles(state, random, folder.Path());
     const bool indexed = BuildClueIndex(state, window);
