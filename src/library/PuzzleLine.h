@@ -37,10 +37,13 @@ constexpr std::int32_t CellDigit(char character) {
 
 // The number of givens: the letters among the first 81 characters.
 constexpr int ClueCount(std::string_view line) {
+  const std::size_t length = line.size() < static_cast<std::size_t>(kPuzzleLineLength)
+                                 ? line.size()
+                                 : static_cast<std::size_t>(kPuzzleLineLength);
+  // A loop with one bound and no branch in its body, which the compiler can vectorise: the
+  // index of the library counts the givens of every puzzle at start-up.
   int count = 0;
-  for (std::size_t k = 0; k < line.size() && k < kPuzzleLineLength; ++k) {
-    if (IsGivenCharacter(line[k])) ++count;
-  }
+  for (std::size_t k = 0; k < length; ++k) count += IsGivenCharacter(line[k]) ? 1 : 0;
   return count;
 }
 

@@ -2,6 +2,7 @@
 #include "library/PuzzleLineCheck.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 
 #include "library/PuzzleLine.h"
@@ -40,6 +41,48 @@ std::array<CellGroup, 27> MakeGroups() {
   return groups;
 }
 
+constexpr unsigned kAllDigits = 0x3FEu;  // bits 1..9
+constexpr unsigned kGivenBit = 1u << 10;
+
+// Per byte value: bit d for a puzzle character of digit d (1..9), with kGivenBit added for a
+// given; no bits for any other byte.
+constexpr std::array<std::uint16_t, 256> kCharacterBits = [] {
+  std::array<std::uint16_t, 256> table{};
+  for (int code = 0; code < 256; ++code) {
+    const char character = static_cast<char>(code);
+    const int digit = CellDigit(character);
+    if (digit == 0) continue;
+    const unsigned bits = (1u << digit) | (IsGivenCharacter(character) ? kGivenBit : 0u);
+    table[static_cast<std::size_t>(code)] = static_cast<std::uint16_t>(bits);
+  }
+  return table;
+}();
+
+// The first fault of a line of 81 characters that is not a full valid grid: its first
+// character that is no puzzle character, else the first group holding a digit twice.
+std::string DescribeGridFault(std::string_view line) {
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    if (CellDigit(line[k]) == 0) {
+      return "character " + std::to_string(k + 1) + " is " + DescribeCharacter(line[k]) +
+             ", which is neither a given (A to I) nor a digit (1 to 9)";
+    }
+  }
+  static const std::array<CellGroup, 27> groups = MakeGroups();
+  for (const auto& group : groups) {
+    unsigned seen = 0;
+    for (int position : group.Cells) {
+      const int digit = CellDigit(line[static_cast<std::size_t>(position)]);
+      const unsigned bit = 1u << digit;
+      if ((seen & bit) != 0) {
+        return group.Name + " holds the digit " + std::to_string(digit) +
+               " twice, so the line is not a valid solved grid";
+      }
+      seen |= bit;
+    }
+  }
+  return "it is not a valid solved grid";  // not reached: nine digits of 1..9 that never repeat
+}
+
 }  // namespace
 
 std::string DescribeCharacter(char character) {
@@ -51,55 +94,41 @@ std::string DescribeCharacter(char character) {
 }
 
 std::optional<std::string> FindLineFault(std::string_view line) {
+  int givens = 0;
+  return FindLineFault(line, givens);
+}
+
+std::optional<std::string> FindLineFault(std::string_view line, int& givens) {
   if (line.size() != static_cast<std::size_t>(kPuzzleLineLength)) {
     return "it has " + std::to_string(line.size()) + " characters, not " +
            std::to_string(kPuzzleLineLength);
   }
   // One pass over the cells for the common case, a sound line; only a faulty line pays for
-  // finding the words that describe its first fault.
+  // finding the words that describe its first fault. Nine cells hold all nine digits only
+  // when each is a puzzle character and none repeats, so the groups' digit sets alone tell
+  // whether the grid is sound: a character that is no puzzle character adds no digit.
   std::array<unsigned, 9> columns{};
   std::array<unsigned, 9> rows{};
   std::array<unsigned, 9> blocks{};
-  unsigned repeated = 0;
-  int givens = 0;
+  int count = 0;
   for (std::size_t x = 0; x < 9; ++x) {
     const std::size_t firstBlock = (x / 3) * 3;
     for (std::size_t y = 0; y < 9; ++y) {
-      const std::size_t k = x * 9 + y;
-      const char character = line[k];
-      const int digit = CellDigit(character);
-      if (digit == 0) {
-        return "character " + std::to_string(k + 1) + " is " + DescribeCharacter(character) +
-               ", which is neither a given (A to I) nor a digit (1 to 9)";
-      }
-      givens += IsGivenCharacter(character) ? 1 : 0;
-      const std::size_t block = firstBlock + y / 3;
-      const unsigned bit = 1u << digit;
-      repeated |= (columns[x] | rows[y] | blocks[block]) & bit;
-      columns[x] |= bit;
-      rows[y] |= bit;
-      blocks[block] |= bit;
+      const unsigned bits = kCharacterBits[static_cast<unsigned char>(line[x * 9 + y])];
+      columns[x] |= bits;
+      rows[y] |= bits;
+      blocks[firstBlock + y / 3] |= bits;
+      count += (bits & kGivenBit) != 0 ? 1 : 0;
     }
   }
-  if (repeated != 0) {
-    static const std::array<CellGroup, 27> groups = MakeGroups();
-    for (const auto& group : groups) {
-      unsigned seen = 0;
-      for (int position : group.Cells) {
-        const int digit = CellDigit(line[static_cast<std::size_t>(position)]);
-        const unsigned bit = 1u << digit;
-        if ((seen & bit) != 0) {
-          return group.Name + " holds the digit " + std::to_string(digit) +
-                 " twice, so the line is not a valid solved grid";
-        }
-        seen |= bit;
-      }
-    }
-  }
-  if (givens < kFewestGivens || givens > kMostGivens) {
-    return "it has " + std::to_string(givens) + " givens; a puzzle has " +
+  unsigned inEveryGroup = kAllDigits;
+  for (std::size_t i = 0; i < 9; ++i) inEveryGroup &= columns[i] & rows[i] & blocks[i];
+  if ((inEveryGroup & kAllDigits) != kAllDigits) return DescribeGridFault(line);
+  if (count < kFewestGivens || count > kMostGivens) {
+    return "it has " + std::to_string(count) + " givens; a puzzle has " +
            std::to_string(kFewestGivens) + " to " + std::to_string(kMostGivens);
   }
+  givens = count;
   return std::nullopt;
 }
 

@@ -16,6 +16,10 @@ inline constexpr int kMostGivens = 40;
 // valid grid, with 20 to 40 givens. Columns, rows and characters are counted from 1.
 std::optional<std::string> FindLineFault(std::string_view line);
 
+// The same check; for a sound line `givens` is set to its number of givens, counted in the same
+// pass, and is left alone otherwise.
+std::optional<std::string> FindLineFault(std::string_view line, int& givens);
+
 // A character as the player can read it in a message: "x" or, when not printable, byte 0x1F.
 std::string DescribeCharacter(char character);
 

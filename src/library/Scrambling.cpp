@@ -20,10 +20,12 @@ void ScrambleLine(RandomSource& random, std::string& line) {
   const std::size_t length = std::min(line.size(), static_cast<std::size_t>(kPuzzleLineLength));
   // Draw from a local copy: writes through the line's char pointer may alias anything, and
   // would otherwise make the compiler store and reload the source's state for every byte.
+  // The same holds for the line's own data pointer, hence a local copy of that too.
   RandomSource local = random;
+  char* const bytes = line.data();
   for (std::size_t k = 0; k < length; ++k) {
-    const auto byte = static_cast<unsigned char>(line[k]);
-    line[k] = static_cast<char>(byte ^ NextScramblingMask(local));
+    const auto byte = static_cast<unsigned char>(bytes[k]);
+    bytes[k] = static_cast<char>(byte ^ NextScramblingMask(local));
   }
   random = local;
 }
