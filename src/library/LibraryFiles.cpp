@@ -31,18 +31,22 @@ std::string TooFewLines(const std::filesystem::path& file, int lines) {
          "; a library has 10000.";
 }
 
+// Which numbers of givens the lines checked so far have, noted while each line is checked.
+using GivensSeen = std::array<bool, kMostGivens + 1>;
+
+// Checks one line and notes its number of givens when it is sound.
+std::optional<std::string> CheckLine(std::string_view line, GivensSeen& seen) {
+  int givens = 0;
+  if (auto fault = FindLineFault(line, givens)) return fault;
+  seen[static_cast<std::size_t>(givens)] = true;
+  return std::nullopt;
+}
+
 // Every number of givens the Difficulty menu offers must have a puzzle to deal.
 std::optional<std::string> FindMissingDifficulty(const std::filesystem::path& file,
-                                                 const PuzzleTable& puzzles) {
-  std::array<bool, kMostMenuGivens + 1> present{};
-  for (const auto& line : puzzles) {
-    const int givens = ClueCount(line);
-    if (givens >= kFewestMenuGivens && givens <= kMostMenuGivens) {
-      present[static_cast<std::size_t>(givens)] = true;
-    }
-  }
+                                                 const GivensSeen& seen) {
   for (int givens = kFewestMenuGivens; givens <= kMostMenuGivens; ++givens) {
-    if (!present[static_cast<std::size_t>(givens)]) {
+    if (!seen[static_cast<std::size_t>(givens)]) {
       return Name(file) + " has no puzzle with " + std::to_string(givens) +
              " givens; the Difficulty menu needs one for every number from " +
              std::to_string(kFewestMenuGivens) + " to " + std::to_string(kMostMenuGivens) + ".";
@@ -87,6 +91,72 @@ std::filesystem::path TemporaryName(const std::filesystem::path& file, int attem
   return file.parent_path() / name;
 }
 
+// Writes the scrambled library as WriteScrambledLibrary does, and keeps the bytes meant for
+// the file in `image`.
+std::optional<std::string> WriteScrambledImage(FileChannel& channel, RandomSource& random,
+                                               const PuzzleTable& puzzles,
+                                               const std::filesystem::path& file,
+                                               std::string& image) {
+  RestartScrambling(random);
+  std::filesystem::path temporary;
+  bool opened = false;
+  for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
+    temporary = TemporaryName(file, attempt);
+    opened = channel.Open(temporary, FileChannel::Mode::CreateNew);
+  }
+  if (!opened) {
+    return Name(file) + " could not be written: no new file can be made in " + Folder(file) + ".";
+  }
+  image.clear();
+  image.reserve(kScrambledLibraryBytes);
+  std::string line;
+  bool complete = puzzles.size() > static_cast<std::size_t>(kLibrarySize);
+  for (int n = 1; n <= kLibrarySize && complete; ++n) {
+    const std::string_view plain = puzzles[static_cast<std::size_t>(n)];
+    // Only checked lines come here; a short one would break the file's line structure.
+    complete = plain.size() >= static_cast<std::size_t>(kPuzzleLineLength);
+    line.assign(plain.substr(0, kPuzzleLineLength));
+    ScrambleLine(random, line);
+    image += line;
+    image += "\r\n";
+  }
+  complete = complete && channel.Write(image);
+  // No flush to the disk before the rename: the file is rebuilt from "Puzzles.all", which
+  // is still there, at every start, so a power cut cannot lose anything that matters.
+  const bool written = channel.Close() && complete;
+  if (!written) {
+    FileChannel::Remove(temporary);
+    return Name(file) + " could not be written completely in " + Folder(file) +
+           " (is the disk full?); the old file is unchanged.";
+  }
+  if (!FileChannel::Replace(temporary, file)) {
+    FileChannel::Remove(temporary);
+    return Name(file) + " in " + Folder(file) + " could not be replaced by its rebuilt form.";
+  }
+  return std::nullopt;
+}
+
+// Whether `file` holds exactly `image`, the bytes of a scrambled library: the same length and
+// the same lines of 81 bytes. A lone LF is one byte shorter than CR LF, so the line ends then
+// match as well.
+bool FileHolds(FileChannel& channel, const std::filesystem::path& file, std::string_view image) {
+  constexpr auto kLineBytes = static_cast<std::size_t>(kPuzzleLineLength) + 2;
+  if (!channel.Open(file, FileChannel::Mode::Read)) return false;
+  const auto size = channel.Size();
+  bool same = size && *size == image.size();
+  std::string line;
+  bool tooLong = false;
+  std::size_t at = 0;
+  while (same && channel.ReadLine(line, kPuzzleLineLength, tooLong)) {
+    same =
+        !tooLong && at + kLineBytes <= image.size() && image.substr(at, kPuzzleLineLength) == line;
+    at += kLineBytes;
+  }
+  same = same && at == image.size() && !channel.Failed();
+  channel.Close();
+  return same;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadPlainLibrary(FileChannel& channel, const std::filesystem::path& file,
@@ -99,6 +169,7 @@ std::optional<std::string> ReadPlainLibrary(FileChannel& channel, const std::fil
            "puzzle lines take; it is not a puzzle library.";
   }
   PuzzleTable lines(kLibrarySize + 1);
+  GivensSeen seen{};
   std::string line;
   bool tooLong = false;
   int lineNumber = 0;
@@ -116,7 +187,7 @@ std::optional<std::string> ReadPlainLibrary(FileChannel& channel, const std::fil
           file, lineNumber,
           "it has " + std::to_string(line.size()) + " characters; a puzzle line has 81");
     }
-    if (auto fault = FindLineFault(line)) {
+    if (auto fault = CheckLine(line, seen)) {
       channel.Close();
       return LineFault(file, lineNumber, *fault);
     }
@@ -126,7 +197,7 @@ std::optional<std::string> ReadPlainLibrary(FileChannel& channel, const std::fil
   channel.Close();
   if (failed) return ReadFailure(file);
   if (lineNumber < kLibrarySize) return TooFewLines(file, lineNumber);
-  if (auto fault = FindMissingDifficulty(file, lines)) return fault;
+  if (auto fault = FindMissingDifficulty(file, seen)) return fault;
   puzzles = std::move(lines);
   return std::nullopt;
 }
@@ -142,6 +213,7 @@ std::optional<std::string> ReadScrambledLibrary(FileChannel& channel, RandomSour
     return SizeFault(file, size);
   }
   PuzzleTable lines(kLibrarySize + 1);
+  GivensSeen seen{};
   std::string line;
   bool tooLong = false;
   int lineNumber = 0;
@@ -159,7 +231,7 @@ std::optional<std::string> ReadScrambledLibrary(FileChannel& channel, RandomSour
                            " bytes, not 81");
     }
     ScrambleLine(random, line);
-    if (auto fault = FindLineFault(line)) {
+    if (auto fault = CheckLine(line, seen)) {
       channel.Close();
       return LineFault(file, lineNumber,
                        "the file is damaged or was written by another build (" + *fault + ")");
@@ -173,7 +245,7 @@ std::optional<std::string> ReadScrambledLibrary(FileChannel& channel, RandomSour
   // Every line is sound, so only the line ends can be wrong.
   if (size != kScrambledLibraryBytes)
     return SizeFault(file, size) + " Its lines must end with CR LF.";
-  if (auto fault = FindMissingDifficulty(file, lines)) return fault;
+  if (auto fault = FindMissingDifficulty(file, seen)) return fault;
   puzzles = std::move(lines);
   return std::nullopt;
 }
@@ -181,39 +253,8 @@ std::optional<std::string> ReadScrambledLibrary(FileChannel& channel, RandomSour
 std::optional<std::string> WriteScrambledLibrary(FileChannel& channel, RandomSource& random,
                                                  const PuzzleTable& puzzles,
                                                  const std::filesystem::path& file) {
-  RestartScrambling(random);
-  std::filesystem::path temporary;
-  bool opened = false;
-  for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
-    temporary = TemporaryName(file, attempt);
-    opened = channel.Open(temporary, FileChannel::Mode::CreateNew);
-  }
-  if (!opened) {
-    return Name(file) + " could not be written: no new file can be made in " + Folder(file) + ".";
-  }
-  std::string line;
-  bool complete = puzzles.size() > static_cast<std::size_t>(kLibrarySize);
-  for (int n = 1; n <= kLibrarySize && complete; ++n) {
-    const std::string_view plain = puzzles[static_cast<std::size_t>(n)];
-    // Only checked lines come here; a short one would break the file's line structure.
-    complete = plain.size() >= static_cast<std::size_t>(kPuzzleLineLength);
-    line.assign(plain.substr(0, kPuzzleLineLength));
-    ScrambleLine(random, line);
-    complete = complete && channel.Write(line) && channel.WriteLineEnd();
-  }
-  // No flush to the disk before the rename: the file is rebuilt from "Puzzles.all", which
-  // is still there, at every start, so a power cut cannot lose anything that matters.
-  const bool written = channel.Close() && complete;
-  if (!written) {
-    FileChannel::Remove(temporary);
-    return Name(file) + " could not be written completely in " + Folder(file) +
-           " (is the disk full?); the old file is unchanged.";
-  }
-  if (!FileChannel::Replace(temporary, file)) {
-    FileChannel::Remove(temporary);
-    return Name(file) + " in " + Folder(file) + " could not be replaced by its rebuilt form.";
-  }
-  return std::nullopt;
+  std::string image;
+  return WriteScrambledImage(channel, random, puzzles, file, image);
 }
 
 std::optional<std::string> RebuildScrambledLibrary(FileChannel& channel, RandomSource& random,
@@ -222,6 +263,25 @@ std::optional<std::string> RebuildScrambledLibrary(FileChannel& channel, RandomS
   PuzzleTable puzzles;
   if (auto fault = ReadPlainLibrary(channel, plainFile, puzzles)) return fault;
   return WriteScrambledLibrary(channel, random, puzzles, scrambledFile);
+}
+
+std::optional<std::string> RebuildAndReadScrambledLibrary(
+    FileChannel& channel, RandomSource& random, const std::filesystem::path& plainFile,
+    const std::filesystem::path& scrambledFile, PuzzleTable& puzzles) {
+  PuzzleTable plain;
+  if (auto fault = ReadPlainLibrary(channel, plainFile, plain)) return fault;
+  std::string image;
+  if (auto fault = WriteScrambledImage(channel, random, plain, scrambledFile, image)) {
+    return fault;
+  }
+  // The very bytes just written unscramble to the plain lines, which have passed every check,
+  // and reading all of them would leave the random source where the writing left it. Only
+  // other bytes need the full read, with its checks and messages.
+  if (FileHolds(channel, scrambledFile, image)) {
+    puzzles = std::move(plain);
+    return std::nullopt;
+  }
+  return ReadScrambledLibrary(channel, random, scrambledFile, puzzles);
 }
 
 }  // namespace gridon

@@ -56,4 +56,11 @@ std::optional<std::string> RebuildScrambledLibrary(FileChannel& channel, RandomS
                                                    const std::filesystem::path& plainFile,
                                                    const std::filesystem::path& scrambledFile);
 
+// RebuildScrambledLibrary, then ReadScrambledLibrary of `scrambledFile`, with the same result,
+// messages and random source afterwards. When the file holds exactly the bytes just written,
+// their lines are the checked plain ones and are taken without checking each one again.
+std::optional<std::string> RebuildAndReadScrambledLibrary(
+    FileChannel& channel, RandomSource& random, const std::filesystem::path& plainFile,
+    const std::filesystem::path& scrambledFile, PuzzleTable& puzzles);
+
 }  // namespace gridon

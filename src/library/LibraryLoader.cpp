@@ -14,14 +14,13 @@ std::optional<std::string> LoadPuzzles(GameState& state, RandomSource& random,
   FileChannel channel;
   const auto plainFile = programDir / kPlainLibraryName;
   const auto scrambledFile = programDir / kScrambledLibraryName;
-  if (FileChannel::Exists(plainFile)) {
-    if (auto fault = RebuildScrambledLibrary(channel, random, plainFile, scrambledFile)) {
-      return fault;
-    }
-  }
   // Read back in every case, also right after a rebuild: the game plays what is on disk.
   PuzzleTable puzzles;
-  if (auto fault = ReadScrambledLibrary(channel, random, scrambledFile, puzzles)) return fault;
+  const auto fault =
+      FileChannel::Exists(plainFile)
+          ? RebuildAndReadScrambledLibrary(channel, random, plainFile, scrambledFile, puzzles)
+          : ReadScrambledLibrary(channel, random, scrambledFile, puzzles);
+  if (fault) return fault;
   state.Puzzles = std::move(puzzles);
   return std::nullopt;
 }
