@@ -9,7 +9,7 @@
 #include <string>
 
 #include "GeneratorTestSupport.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "core/GameState.h"
 #include "core/RandomSource.h"
 #include "generator/BatchGenerator.h"

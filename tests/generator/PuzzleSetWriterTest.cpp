@@ -10,7 +10,7 @@
 
 #include "GeneratorTestSupport.h"
 #include "SudokuChecks.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "core/GameState.h"
 #include "core/RandomSource.h"
 #include "generator/BoardLine.h"
