@@ -26,6 +26,13 @@ void DrawWholeBoard(GameState& state, GameWindow& window) {
   }
 }
 
+// The board's digits by cell number.
+Cells DigitsOf(const SearchBoard& board) {
+  Cells digits{};
+  for (int t = 0; t < kSearchCells; ++t) digits[t] = static_cast<std::uint8_t>(board.DigitAt(t));
+  return digits;
+}
+
 // The search works on compact copies of Entry and Given; the state gets them back before every
 // redraw and on return, the only moments anyone else can look at the board.
 void CopyToState(const Cells& entry, const Cells& given, GameState& state) {
@@ -82,11 +89,9 @@ GenerationCounts GeneratePuzzleCounted(GameState& state, GameWindow& window, Ran
   do {
     first = Scaled(81, random.Draw());
     firstBit = 1u << (Scaled(9, random.Draw()) + 1);
-  } while (first == 0 || first == kSearchLastCell || (board.FreeAt(first) & firstBit) == 0);
+  } while (first == 0 || first == kSearchLastCell || (board.FreeAtStart(first) & firstBit) == 0);
   const int firstDigit = std::countr_zero(firstBit);
-  board.Mark(first, firstBit);
-  board.Entry[first] = static_cast<std::uint8_t>(firstDigit);
-  board.Given[first] = static_cast<std::uint8_t>(firstDigit);
+  board.PlaceFirstGiven(first, firstBit);
   state.Entry[ColumnOf(first)][RowOf(first)] = firstDigit;
   state.Given[ColumnOf(first)][RowOf(first)] = firstDigit;
   PutCursorOn(first, state);
@@ -94,6 +99,7 @@ GenerationCounts GeneratePuzzleCounted(GameState& state, GameWindow& window, Ran
 
   // 7: the search.
   board.LinkOpenCells();
+  board.Start();
   Cells saved{};
   bool found = false;
   std::int64_t redraws = 0;
@@ -109,9 +115,8 @@ GenerationCounts GeneratePuzzleCounted(GameState& state, GameWindow& window, Ran
     switch (pause) {
       case SearchPause::Redraw:
         ++redraws;
-        CopyToState(board.Entry, board.Given, state);
+        CopyToState(DigitsOf(board), board.Given, state);
         DrawWholeBoard(state, window);
-        board.LastFailure = -1;
         window.LetEventsRun();
         if (state.QuitFlag) return {redraws * kStepsPerRedraw, solutionsMet, false};
         // The step that redrew goes on from where it paused; the count towards the next redraw
@@ -120,22 +125,24 @@ GenerationCounts GeneratePuzzleCounted(GameState& state, GameWindow& window, Ran
         stepCounted = true;
         break;
       case SearchPause::Quit:
-        CopyToState(board.Entry, board.Given, state);
-        if (board.LastFailure >= 0) PutCursorOn(board.LastFailure, state);
+        // Only the search's first step, or the step after a yield, can see QuitFlag; no cell
+        // has failed since set-up step 6 or the redraw left the cursor fields where they are.
+        CopyToState(DigitsOf(board), board.Given, state);
         return {stepsSoFar(), solutionsMet, false};
-      case SearchPause::FullSolution:
+      case SearchPause::FullSolution: {
         ++solutionsMet;
-        if (found) board.MakeGiven(DrawCellForNewGiven(random, board.Entry, saved));
+        const Cells entry = DigitsOf(board);
+        if (found) board.MakeGiven(DrawCellForNewGiven(random, entry, saved));
         found = true;
-        saved = board.Entry;
+        saved = entry;
         // The digit stays in cell 80 and the next step comes back to it for a larger one.
-        board.Clear(kSearchLastCell, 1u << board.Entry[kSearchLastCell]);
         break;
+      }
       case SearchPause::Exhausted:
         // Finish: the saved solution is the only one the givens allow. The last failure was
         // in cell 0, where the cursor fields stay.
         CopyToState(saved, board.Given, state);
-        PutCursorOn(board.LastFailure, state);
+        PutCursorOn(0, state);
         return {stepsSoFar(), solutionsMet, true};
     }
   }

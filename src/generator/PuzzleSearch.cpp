@@ -1,13 +1,123 @@
-// The generator's search loop. Every step is counted and QuitFlag is read in every step, but
-// steps whose outcome is already known are taken together: passing over givens, and trying a
-// digit that leaves the next open cell without any digit (place it, pass the givens, fail at
-// that cell, come back). Where a redraw falls inside such a group the steps are taken singly,
-// so the board at every redraw, and every solution met, are those of the plain step order.
+// The generator's search loop. Every step is counted, but steps whose outcome is already known
+// are taken together: passing over givens; trying a digit whose subtree ends within the next two
+// open cells (the next one has no free digit, or the one after it has none whatever the next one
+// takes); and coming back through cells that have only such digits left. Where a redraw falls
+// inside such a group the steps are taken singly, so the board at every redraw, and every
+// solution met, are those of the plain step order.
 #include "generator/PuzzleSearch.h"
 
 #include <bit>
 
 namespace gridon {
+namespace {
+
+constexpr std::uint32_t kAllDigits = 0x3FEu;
+constexpr std::uint16_t kSeesKey = 1024;
+
+// The marks with digitBit added in the masks that `covering` selects, written whole: marking
+// masks one by one in a copy would leave narrow stores inside wide ones, which the next copy
+// could not read until they had reached the cache.
+inline SearchBoard::UsedMasks Marked(const SearchBoard::UsedMasks& used,
+                                     const SearchBoard::UsedMasks& covering,
+                                     std::uint32_t digitBit) {
+  const auto digit = static_cast<std::uint16_t>(digitBit);
+  SearchBoard::UsedMasks marked;
+  for (std::size_t i = 0; i < marked.Lanes.size(); ++i) {
+    marked.Lanes[i] = used.Lanes[i] | (covering.Lanes[i] & digit);
+  }
+  return marked;
+}
+
+// All ones if the set of digits x is empty, else 0, by arithmetic rather than a comparison.
+constexpr std::uint32_t NoneIn(std::uint32_t x) {
+  return static_cast<std::uint32_t>(static_cast<std::int32_t>(x - 1) >> 31);
+}
+
+// The search's own state between steps: the open cell of the step in hand, which holds no digit;
+// its digits still to try, the free digits of the next two open cells, and the digits among
+// them whose subtree ends within those cells.
+struct Hand {
+  int T = 0;
+  std::uint32_t Candidates = 0;
+  std::uint32_t FreeNext = 0;
+  std::uint32_t FreeSecond = 0;
+  std::uint32_t Dead = 0;
+};
+
+// The steps the dead digits in `digits` take, from placing each to the step after its subtree:
+// the givens passed, the next cell's step, and for every digit the next cell then takes, its
+// placing, the givens passed and the failing step at the cell after it.
+inline std::int32_t StepsOfDead(const SearchBoard& b, const Hand& h, std::uint32_t digits) {
+  const int t = h.T;
+  // Each takes as many steps as the next cell has digits to try, one less for a digit that is
+  // free there and taken away from it.
+  const std::int32_t perDigit = b.ToNext[t] + b.BitCount[h.FreeNext] * b.NextToSecond[t];
+  const std::int32_t shared = b.BitCount[digits & h.FreeNext & b.SeesNext[t]];
+  return b.BitCount[digits] * perDigit - shared * b.NextToSecond[t];
+}
+
+// Arriving at h.T: works out which digits there are dead ends and keeps what a return needs.
+inline void Analyse(SearchBoard& b, Hand& h) {
+  const int t = h.T;
+  h.Dead =
+      b.Emptying[h.FreeNext + b.NextDeadKey[t]] | b.Emptying[h.FreeSecond + b.SecondDeadKey[t]];
+  b.FreeNext[t] = h.FreeNext;
+  b.FreeSecond[t] = h.FreeSecond;
+  b.Dead[t] = h.Dead;
+}
+
+// Coming back to h.T: its digit goes, and what the arrival found there holds again.
+inline void Resume(const SearchBoard& b, Hand& h) {
+  const int t = h.T;
+  h.Candidates = b.Untried[t];
+  h.FreeNext = b.FreeNext[t];
+  h.FreeSecond = b.FreeSecond[t];
+  h.Dead = b.Dead[t];
+}
+
+// Places digitBit in h.T and moves on to the next open cell, which gets its used marks and the
+// place to fall back to; Analyse finishes the arrival.
+inline void Advance(SearchBoard& b, Hand& h, std::uint32_t digitBit) {
+  const int t = h.T;
+  const int next = b.NextOpen[t];
+  const SearchBoard::UsedMasks& used = b.Used[t];
+  const std::uint32_t untried = h.Candidates & ~(digitBit | (digitBit - 1));
+  b.Untried[t] = untried;
+  b.Placed[t] = digitBit;
+  // With only dead digits left here, a failure after this cell goes on past it. Chosen by a
+  // mask rather than a branch, which would be hard to predict.
+  const std::int32_t pass = static_cast<std::int32_t>(NoneIn(untried & ~h.Dead));
+  std::int32_t passSteps = 1 + b.FallBackSteps[t];
+  // Seldom a cell keeps dead digits only; they are tried on the way back.
+  if ((untried & static_cast<std::uint32_t>(pass)) != 0) passSteps += StepsOfDead(b, h, untried);
+  b.FallBackTo[next] = (b.FallBackTo[t] & pass) | (t & ~pass);
+  b.FallBackSteps[next] = passSteps & pass;
+  const std::uint32_t usedThird =
+      used[b.ThirdColumnUnit[t]] | used[b.ThirdRowUnit[t]] | used[b.ThirdBlockUnit[t]];
+  b.Used[next] = Marked(used, b.Covering[t], digitBit);
+  h.Candidates = h.FreeNext & ~(digitBit & b.SeesNext[t]);
+  h.FreeNext = h.FreeSecond & ~(digitBit & b.SeesSecond[t]);
+  h.FreeSecond = ~(usedThird | (digitBit & b.SeesThird[t])) & kAllDigits;
+  h.T = next;
+}
+
+// Arriving at h.T with nothing known yet.
+inline void ArriveAfresh(SearchBoard& b, Hand& h) {
+  const int t = h.T;
+  const int next = b.NextOpen[t];
+  const int second = next < kSearchCells ? int{b.NextOpen[next]} : kSearchCells;
+  const SearchBoard::UsedMasks& used = b.Used[t];
+  const auto freeAt = [&](int c) {
+    if (c >= kSearchCells) return kAllDigits;
+    return ~(used[b.ColumnUnit[c]] | used[b.RowUnit[c]] | used[b.BlockUnit[c]]) & kAllDigits;
+  };
+  h.Candidates = freeAt(t);
+  h.FreeNext = freeAt(next);
+  h.FreeSecond = freeAt(second);
+  Analyse(b, h);
+}
+
+}  // namespace
 
 SearchBoard::SearchBoard() {
   for (int t = 0; t < kSearchCells; ++t) {
@@ -16,10 +126,29 @@ SearchBoard::SearchBoard() {
     ColumnUnit[t] = static_cast<std::uint8_t>(x);
     RowUnit[t] = static_cast<std::uint8_t>(9 + y);
     BlockUnit[t] = static_cast<std::uint8_t>(18 + 3 * (x / 3) + y / 3);
+    for (const int unit : {ColumnUnit[t], RowUnit[t], BlockUnit[t]}) {
+      Covering[t].Lanes[unit / 8][unit % 8] = 0xFFFF;
+    }
   }
   for (unsigned m = 0; m < BitCount.size(); ++m) {
     BitCount[m] = static_cast<std::uint8_t>(std::popcount(m));
   }
+  for (unsigned f = 0; f < kSeesKey; ++f) {
+    const bool single = std::popcount(f) == 1;
+    Emptying[f] = f == 0 ? kAllDigits : 0;
+    Emptying[kSeesKey + f] = f == 0 ? kAllDigits : single ? static_cast<std::uint16_t>(f) : 0;
+  }
+}
+
+int SearchBoard::DigitAt(int t) const {
+  const bool shown = Given[t] != 0 || t < T || (t == T && StepReturns);
+  return shown ? std::countr_zero(Placed[t]) : 0;
+}
+
+void SearchBoard::PlaceFirstGiven(int t, std::uint32_t digitBit) {
+  Given[t] = static_cast<std::uint8_t>(std::countr_zero(digitBit));
+  Placed[t] = digitBit;
+  Used[0] = Marked(Used[0], Covering[t], digitBit);
 }
 
 void SearchBoard::LinkOpenCells() {
@@ -31,161 +160,163 @@ void SearchBoard::LinkOpenCells() {
   }
   last = kSearchCells;
   for (int t = kSearchCells - 1; t >= 0; --t) {
-    const bool hasNext = last < kSearchCells;
     NextOpen[t] = static_cast<std::int8_t>(last);
-    NextColumnUnit[t] = hasNext ? ColumnUnit[last] : kNoUnit;
-    NextRowUnit[t] = hasNext ? RowUnit[last] : kNoUnit;
-    NextBlockUnit[t] = hasNext ? BlockUnit[last] : kNoUnit;
-    SeesNext[t] = hasNext && Sees(t, last) ? ~0u : 0u;
     if (Given[t] == 0) last = t;
   }
+  const auto after = [this](int t) { return t < kSearchCells ? int{NextOpen[t]} : kSearchCells; };
+  const auto sees = [this](int a, int b) { return b < kSearchCells && Sees(a, b) ? ~0u : 0u; };
   for (int t = 0; t < kSearchCells; ++t) {
-    const int next = NextOpen[t];
-    const int second = next < kSearchCells ? NextOpen[next] : kSearchCells;
-    SeesSecond[t] = second < kSearchCells && Sees(t, second) ? ~0u : 0u;
+    const int next = after(t);
+    const int second = after(next);
+    const int third = after(second);
+    const bool hasThird = third < kSearchCells;
+    ThirdColumnUnit[t] = hasThird ? ColumnUnit[third] : kNoUnit;
+    ThirdRowUnit[t] = hasThird ? RowUnit[third] : kNoUnit;
+    ThirdBlockUnit[t] = hasThird ? BlockUnit[third] : kNoUnit;
+    SeesNext[t] = sees(t, next);
+    SeesSecond[t] = sees(t, second);
+    SeesThird[t] = sees(t, third);
+    NextDeadKey[t] = SeesNext[t] != 0 ? kSeesKey : 0;
+    SecondDeadKey[t] = SeesSecond[t] != 0 ? kSeesKey : 0;
+    ToNext[t] = next - t + 1;
+    NextToSecond[t] = second - next + 1;
   }
+}
+
+void SearchBoard::Start() {
+  T = 0;
+  StepReturns = false;
+  StepsToRedraw = kStepsPerRedraw;
+  FallBackTo[0] = -1;
+  FallBackSteps[0] = 0;
 }
 
 void SearchBoard::MakeGiven(int t) {
-  Given[t] = Entry[t];
+  Given[t] = static_cast<std::uint8_t>(std::countr_zero(Placed[t]));
   LinkOpenCells();
-  // The new given's digit stays marked; the cells before it that it sees must no longer try it
-  // when the search comes back to them. The cells after it were reached with it in place.
-  const std::uint32_t digitBit = 1u << Entry[t];
-  for (int c = 0; c < t; ++c) {
-    if (Sees(c, t)) Untried[c] &= ~digitBit;
+  // The board is full and every open cell is on the search path. Going along it again, with the
+  // new given marked from the start, works out what each cell found on arrival: the cells before
+  // the given that see it no longer have its digit to try.
+  UsedMasks givens;
+  for (int c = 0; c < kSearchCells; ++c) {
+    if (Given[c] != 0) givens = Marked(givens, Covering[c], Placed[c]);
   }
+  Used[0] = givens;
+  FallBackTo[0] = -1;
+  FallBackSteps[0] = 0;
+  Hand h;
+  for (;;) {
+    ArriveAfresh(*this, h);
+    const std::uint32_t digitBit = Placed[h.T];
+    if (h.T == kSearchLastCell) {
+      Untried[h.T] = h.Candidates & ~(digitBit | (digitBit - 1));
+      break;
+    }
+    Advance(*this, h, digitBit);
+  }
+  T = kSearchLastCell;
+  StepReturns = true;
 }
 
-// A state machine over the kinds of step: arriving at an open cell with no digit yet (Arrive),
-// coming back to one after a failure further on (Return), and placing a digit (Place), which
-// both go on to. Labels keep the hot path free of state variables.
+// A state machine with one hot state, Decide: the step in hand works on open cell h.T, which
+// holds no digit, and every step up to and including it is counted.
 SearchPause RunSearch(SearchBoard& b, const bool& quitFlag, bool stepCounted) {
-  int t = b.T;
+  Hand h;
+  h.T = b.T;
   std::int32_t stepsToRedraw = b.StepsToRedraw;
-  int lastFailure = b.LastFailure;
-  std::uint32_t candidates = 0;
-  int next = 0;
-  // The free digits of the next open cell while cell t holds none.
-  std::uint32_t freeNext = 0;
+  bool stepReturns = b.StepReturns;
   SearchPause pause = SearchPause::Quit;
-  if (b.Entry[t] == 0) {
-    if (stepCounted) goto ArriveCounted;
-    goto Arrive;
-  }
-  if (stepCounted) goto ReturnCounted;
-  goto Return;
 
-Arrive:
-  if (--stepsToRedraw <= 0) [[unlikely]] {
+  if (!stepCounted && --stepsToRedraw <= 0) {
     pause = SearchPause::Redraw;
     goto Pause;
   }
-ArriveCounted:
-  if (quitFlag) [[unlikely]] {
-    pause = SearchPause::Quit;
-    goto Pause;
+  if (quitFlag) goto Pause;
+  stepReturns = false;
+  if (b.StepReturns) {
+    Resume(b, h);
+  } else {
+    ArriveAfresh(b, h);
   }
-  candidates = b.FreeAt(t);
-  if (candidates == 0) goto Fail;
 
-Place:
-  next = b.NextOpen[t];
-  freeNext =
-      ~(b.Used[b.NextColumnUnit[t]] | b.Used[b.NextRowUnit[t]] | b.Used[b.NextBlockUnit[t]]) &
-      0x3FEu;
-PlaceKnowingNext:
-  if (next != kSearchCells) [[likely]] {
-    // With no free digit next door every digit here is a dead end; with one, that digit is,
-    // when the two cells see each other.
-    const std::uint32_t sees = b.SeesNext[t];
-    const std::uint32_t single = (freeNext & (freeNext - 1)) == 0 ? freeNext & sees : 0u;
-    const std::uint32_t dead = candidates & (freeNext == 0 ? ~0u : single);
-    const std::uint32_t alive = candidates & ~dead;
-    // A dead digit costs its placing, the givens passed, the failure next door and the return.
-    const std::int32_t stepsPerDead = next - t + 1;
-    if (alive == 0) {
-      const std::int32_t steps = b.BitCount[candidates] * stepsPerDead;
-      if (steps < stepsToRedraw) {
-        stepsToRedraw -= steps;
-        goto Fail;
-      }
-    } else {
-      const std::uint32_t digitBit = alive & (0u - alive);
-      const bool deadBefore = (dead & (digitBit - 1)) != 0;
-      const std::int32_t steps = (deadBefore ? stepsPerDead : 0) + next - t - 1;
-      if (steps < stepsToRedraw) {
-        stepsToRedraw -= steps;
-        if (deadBefore) lastFailure = next;
-        // Read the masks of the cell after next before this digit goes in, so that the next
-        // look ahead does not wait for these writes.
-        const std::uint32_t usedSecond = b.Used[b.NextColumnUnit[next]] |
-                                         b.Used[b.NextRowUnit[next]] |
-                                         b.Used[b.NextBlockUnit[next]];
-        b.Untried[t] = candidates & ~(digitBit | (digitBit - 1));
-        b.Entry[t] = static_cast<std::uint8_t>(std::countr_zero(digitBit));
-        b.Mark(t, digitBit);
-        const std::uint32_t freeSecond = ~(usedSecond | (digitBit & b.SeesSecond[t])) & 0x3FEu;
-        candidates = freeNext & ~(digitBit & sees);
-        t = next;
-        // The step that arrives at the next cell, whose free digits are known already.
-        if (--stepsToRedraw <= 0) [[unlikely]] {
-          pause = SearchPause::Redraw;
+Decide:
+  if (h.T != kSearchLastCell) [[likely]] {
+    // Mostly the smallest digit left leads further: going on with it does not wait for the
+    // dead ends to be known, which are needed only to check that it does.
+    std::uint32_t digitBit = h.Candidates & (0u - h.Candidates);
+    std::int32_t steps = b.ToNext[h.T] - 1;  // the givens after h.T, the arrival at the next cell
+    if ((digitBit & ~h.Dead) == 0) {
+      std::uint32_t alive = h.Candidates & ~h.Dead;
+      if (alive == 0) {
+        // Every digit left is a dead end: the cell fails, the search comes back through the
+        // cells before it that have only dead ends left, and one step more reaches the cell to
+        // go on at, which has a digit with a longer subtree.
+        const std::int32_t fallSteps = StepsOfDead(b, h, h.Candidates) + b.FallBackSteps[h.T] + 1;
+        if (fallSteps >= stepsToRedraw) goto OneStep;
+        stepsToRedraw -= fallSteps;
+        h.T = b.FallBackTo[h.T];
+        if (h.T < 0) [[unlikely]] {
+          ++stepsToRedraw;  // there is no cell to come back to
+          pause = SearchPause::Exhausted;
           goto Pause;
         }
-        if (quitFlag) [[unlikely]] {
-          pause = SearchPause::Quit;
-          goto Pause;
-        }
-        next = b.NextOpen[t];
-        freeNext = freeSecond;
-        goto PlaceKnowingNext;
+        Resume(b, h);
+        alive = h.Candidates & ~h.Dead;
+        steps = b.ToNext[h.T] - 1;
       }
+      digitBit = alive & (0u - alive);
+      // The dead digits below it come first.
+      steps += StepsOfDead(b, h, h.Candidates & (digitBit - 1));
+    }
+    if (steps < stepsToRedraw) {
+      stepsToRedraw -= steps;
+      Advance(b, h, digitBit);
+      Analyse(b, h);
+      goto Decide;
     }
   }
+OneStep:
   // One step at a time: at the last cell, or where a redraw falls inside the steps above.
-  {
-    const std::uint32_t digitBit = candidates & (0u - candidates);
-    b.Untried[t] = candidates ^ digitBit;
-    b.Entry[t] = static_cast<std::uint8_t>(std::countr_zero(digitBit));
-    b.Mark(t, digitBit);
-    if (next == kSearchCells) [[unlikely]] {
-      pause = SearchPause::FullSolution;
+  if (h.Candidates == 0) {
+    h.T = b.PreviousOpen[h.T];
+    if (h.T < 0) [[unlikely]] {
+      pause = SearchPause::Exhausted;
       goto Pause;
     }
-    stepsToRedraw -= next - t - 1;  // the givens passed over, one step each
-    t = next;
-    goto Arrive;
+    // The step that comes back to the open cell before.
+    if (--stepsToRedraw <= 0) [[unlikely]] {
+      pause = SearchPause::Redraw;
+      stepReturns = true;
+      goto Pause;
+    }
+    Resume(b, h);
+    goto Decide;
   }
-
-Fail:
-  b.Entry[t] = 0;
-  lastFailure = t;
-  t = b.PreviousOpen[t];
-  if (t < 0) [[unlikely]] {
-    pause = SearchPause::Exhausted;
-    goto Pause;
+  {
+    const std::uint32_t digitBit = h.Candidates & (0u - h.Candidates);
+    if (h.T == kSearchLastCell) [[unlikely]] {
+      b.Untried[h.T] = h.Candidates ^ digitBit;
+      b.Placed[h.T] = digitBit;
+      pause = SearchPause::FullSolution;
+      stepReturns = true;
+      goto Pause;
+    }
+    // The givens passed over, one step each, and the step that arrives at the next open cell;
+    // a redraw there finds it empty, and the search works out its digits afresh afterwards.
+    stepsToRedraw -= b.ToNext[h.T] - 1;
+    Advance(b, h, digitBit);
+    if (stepsToRedraw <= 0) [[unlikely]] {
+      pause = SearchPause::Redraw;
+      goto Pause;
+    }
+    Analyse(b, h);
+    goto Decide;
   }
-
-Return:
-  if (--stepsToRedraw <= 0) [[unlikely]] {
-    pause = SearchPause::Redraw;
-    goto Pause;
-  }
-ReturnCounted:
-  if (quitFlag) [[unlikely]] {
-    pause = SearchPause::Quit;
-    goto Pause;
-  }
-  b.Clear(t, 1u << b.Entry[t]);
-  candidates = b.Untried[t];
-  if (candidates == 0) goto Fail;
-  goto Place;
 
 Pause:
-  b.T = t;
+  b.T = h.T;
+  b.StepReturns = stepReturns;
   b.StepsToRedraw = stepsToRedraw;
-  b.LastFailure = lastFailure;
   return pause;
 }
 
