@@ -21,11 +21,10 @@ inline SearchBoard::UsedMasks Marked(const SearchBoard::UsedMasks& used,
                                      const SearchBoard::UsedMasks& covering,
                                      std::uint32_t digitBit) {
   const auto digit = static_cast<std::uint16_t>(digitBit);
-  SearchBoard::UsedMasks marked;
-  for (std::size_t i = 0; i < marked.Lanes.size(); ++i) {
-    marked.Lanes[i] = used.Lanes[i] | (covering.Lanes[i] & digit);
-  }
-  return marked;
+  const auto& in = used.Lanes;
+  const auto& at = covering.Lanes;
+  return {{in[0] | (at[0] & digit), in[1] | (at[1] & digit), in[2] | (at[2] & digit),
+           in[3] | (at[3] & digit)}};
 }
 
 // All ones if the set of digits x is empty, else 0, by arithmetic rather than a comparison.
@@ -44,6 +43,9 @@ struct Hand {
   std::uint32_t Dead = 0;
 };
 
+// The helpers below that run in every step are inlined at any optimisation level: called, they
+// would keep the Hand in memory, and every step would wait for its own stores.
+
 // The steps the dead digits in `digits` take, from placing each to the step after its subtree:
 // the givens passed, the next cell's step, and for every digit the next cell then takes, its
 // placing, the givens passed and the failing step at the cell after it.
@@ -57,7 +59,7 @@ inline std::int32_t StepsOfDead(const SearchBoard& b, const Hand& h, std::uint32
 }
 
 // Arriving at h.T: works out which digits there are dead ends and keeps what a return needs.
-inline void Analyse(SearchBoard& b, Hand& h) {
+[[gnu::always_inline]] inline void Analyse(SearchBoard& b, Hand& h) {
   const int t = h.T;
   h.Dead =
       b.Emptying[h.FreeNext + b.NextDeadKey[t]] | b.Emptying[h.FreeSecond + b.SecondDeadKey[t]];
@@ -67,7 +69,7 @@ inline void Analyse(SearchBoard& b, Hand& h) {
 }
 
 // Coming back to h.T: its digit goes, and what the arrival found there holds again.
-inline void Resume(const SearchBoard& b, Hand& h) {
+[[gnu::always_inline]] inline void Resume(const SearchBoard& b, Hand& h) {
   const int t = h.T;
   h.Candidates = b.Untried[t];
   h.FreeNext = b.FreeNext[t];
@@ -77,7 +79,7 @@ inline void Resume(const SearchBoard& b, Hand& h) {
 
 // Places digitBit in h.T and moves on to the next open cell, which gets its used marks and the
 // place to fall back to; Analyse finishes the arrival.
-inline void Advance(SearchBoard& b, Hand& h, std::uint32_t digitBit) {
+[[gnu::always_inline]] inline void Advance(SearchBoard& b, Hand& h, std::uint32_t digitBit) {
   const int t = h.T;
   const int next = b.NextOpen[t];
   const SearchBoard::UsedMasks& used = b.Used[t];
