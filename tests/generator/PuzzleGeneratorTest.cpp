@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bitset>
+#include <utility>
 #include <vector>
 
 #include "GeneratorTestSupport.h"
@@ -38,8 +39,31 @@ struct Generation {
   RandomSource Random;
 };
 
+// A window that also keeps the board each yield shows, that is, what each redraw drew.
+class BoardRecordingWindow : public RecordingWindow {
+ public:
+  explicit BoardRecordingWindow(GameState& state) : RecordingWindow(state), state_(state) {}
+
+  void LetEventsRun() override {
+    Boards.push_back({state_.Entry, state_.Given});
+    RecordingWindow::LetEventsRun();
+  }
+
+  std::vector<std::pair<DigitGrid, DigitGrid>> Boards;
+
+ private:
+  GameState& state_;
+};
+
+struct RecordedGeneration {
+  GameState State;
+  BoardRecordingWindow Window{State};
+  RandomSource Random;
+};
+
 // The fast generator must do exactly what the steps say: the same window calls with the same
-// cursor, the same board, the same draws and the same number of steps and solutions.
+// cursor, the same board at every redraw and at the end, the same draws and the same number of
+// steps and solutions.
 struct LiteralCase {
   int N;
   int CloseAtYield;  // 0: no close request
@@ -49,8 +73,8 @@ class MatchesLiteralGenerator : public ::testing::TestWithParam<LiteralCase> {};
 
 TEST_P(MatchesLiteralGenerator, CallForCall) {
   const LiteralCase c = GetParam();
-  Generation fast;
-  Generation plain;
+  RecordedGeneration fast;
+  RecordedGeneration plain;
   // Different histories of the random source must not matter.
   for (int i = 0; i < 17; ++i) fast.Random.Draw();
   plain.Random.SeedFromClock(4711.0f);
@@ -67,6 +91,7 @@ TEST_P(MatchesLiteralGenerator, CallForCall) {
   EXPECT_EQ(counts.SolutionsMet, expected.SolutionsMet);
   EXPECT_EQ(counts.Finished, expected.Finished);
   EXPECT_EQ(fast.Window.Calls, plain.Window.Calls);
+  EXPECT_EQ(fast.Window.Boards, plain.Window.Boards);
   EXPECT_EQ(fast.Window.Title, plain.Window.Title);
   EXPECT_EQ(fast.State.Entry, plain.State.Entry);
   EXPECT_EQ(fast.State.Given, plain.State.Given);
@@ -81,7 +106,11 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, MatchesLiteralGenerator,
                                            LiteralCase{testing::kTwoRedraws, 0},
                                            LiteralCase{testing::kFirstPairOnCell80, 0},
                                            LiteralCase{testing::kFirstPairOnCell0, 0},
-                                           LiteralCase{testing::kTwoRedraws, 2}),
+                                           LiteralCase{testing::kRedrawOnAGiven, 0},
+                                           LiteralCase{testing::kRedrawsAmidFailures, 0},
+                                           LiteralCase{testing::kRedrawAfterFailures, 0},
+                                           LiteralCase{testing::kTwoRedraws, 2},
+                                           LiteralCase{testing::kRedrawsAmidFailures, 3}),
                          [](const auto& info) {
                            std::string name = "N";
                            name += std::to_string(info.param.N);
