@@ -86,11 +86,11 @@ inline std::int32_t StepsOfDead(const SearchBoard& b, const Hand& h, std::uint32
   const std::uint32_t untried = h.Candidates & ~(digitBit | (digitBit - 1));
   b.Untried[t] = untried;
   b.Placed[t] = digitBit;
-  // With only dead digits left here, a failure after this cell goes on past it. Chosen by a
-  // mask rather than a branch, which would be hard to predict.
+  // With only dead digits left here, a failure after this cell goes on past it, trying them on
+  // the way. Chosen by a mask rather than a branch, which would be hard to predict; the branch
+  // below is not, as a cell seldom keeps dead digits only.
   const std::int32_t pass = static_cast<std::int32_t>(NoneIn(untried & ~h.Dead));
   std::int32_t passSteps = 1 + b.FallBackSteps[t];
-  // Seldom a cell keeps dead digits only; they are tried on the way back.
   if ((untried & static_cast<std::uint32_t>(pass)) != 0) passSteps += StepsOfDead(b, h, untried);
   b.FallBackTo[next] = (b.FallBackTo[t] & pass) | (t & ~pass);
   b.FallBackSteps[next] = passSteps & pass;

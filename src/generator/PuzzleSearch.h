@@ -19,10 +19,11 @@ struct SearchBoard {
   SearchBoard();
 
   // The used marks: one mask per column (0..8), row (9..17) and block (18..26); mask 27 stays
-  // empty and stands for "no cell". They sit in four vectors of eight, so that marking a digit
-  // in the three masks of a cell takes a few whole-vector operations. The search keeps one set
-  // for every open cell on its path, with the givens and the digits of the cells before that
-  // cell, so that going back any number of cells takes nothing away.
+  // empty and stands for "no cell". They sit in four vectors of eight (a vector type of GCC and
+  // Clang, split up where there are no vector registers), so that marking a digit in the three
+  // masks of a cell takes a few whole-vector operations. The search keeps one set for every
+  // open cell on its path, with the givens and the digits of the cells before that cell, so
+  // that going back any number of cells takes nothing away.
   using MaskLanes = std::uint16_t __attribute__((vector_size(16)));
   struct UsedMasks {
     std::array<MaskLanes, 4> Lanes{};
