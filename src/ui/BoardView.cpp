@@ -31,23 +31,39 @@ int ShiftMaskOf(Qt::KeyboardModifiers modifiers) {
   return mask;
 }
 
-BoardView::BoardView(const QImage& image, QWidget* parent) : QWidget(parent), image_(image) {
-  setFixedSize(image.size());
+BoardView::BoardView(ImageSurface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
+  setFixedSize(ImageSurface::kWidth, ImageSurface::kHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
 }
 
-void BoardView::paintEvent(QPaintEvent* event) {
+bool BoardView::event(QEvent* event) {
+  // A new screen may bring another ratio: the next paint takes it up.
+  if (event->type() == QEvent::ScreenChangeInternal) update();
+  return QWidget::event(event);
+}
+
+void BoardView::paintEvent(QPaintEvent* /*event*/) {
+  // Whatever moved the window to a screen with another ratio, the paint after it sees the new
+  // ratio here, before the old picture could be shown blown up.
+  surface_.SetDevicePixelRatio(devicePixelRatioF());
   QPainter painter(this);
-  painter.drawImage(event->rect(), image_, event->rect());
+  // Device pixels onto device pixels: undoing the painter's own scaling puts each pixel of the
+  // surface on one pixel of the screen. (Were a rounding error to leave a scale a hair off 1,
+  // the nearest-pixel sampling of an unsmoothed painter still picks the same pixels.) The
+  // painter clips to the area being repainted.
+  const qreal ratio = surface_.DevicePixelRatio();
+  painter.scale(1.0 / ratio, 1.0 / ratio);
+  painter.drawImage(QPoint(0, 0), surface_.Image());
 }
 
 // A double click arrives here too (QWidget's double-click handler calls this one), so a fast
-// second click still moves the cursor.
+// second click still moves the cursor. The position is that of the window pixel the player sees
+// under the pointer, which on a scaled screen need not be the point's own pixel.
 void BoardView::mousePressEvent(QMouseEvent* event) {
   event->accept();
   if (!OnClick) return;
-  const QPointF at = event->position();
+  const QPoint at = surface_.PixelAt(event->position());
   OnClick({ButtonCode(event->button()), ShiftMaskOf(event->modifiers()), static_cast<float>(at.x()),
            static_cast<float>(at.y())});
 }

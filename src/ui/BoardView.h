@@ -1,9 +1,10 @@
 // The window's drawing area: shows the persistent surface and reports clicks on it.
 #pragma once
 
-#include <QImage>
 #include <QWidget>
 #include <functional>
+
+#include "ui/ImageSurface.h"
 
 namespace gridon {
 
@@ -16,20 +17,23 @@ struct BoardClick {
   float Y = 0.0F;
 };
 
+// Keeps the surface at the screen's device pixel ratio: when the window comes to a screen with
+// another ratio, the surface paints its picture again in that screen's pixels.
 class BoardView : public QWidget {
  public:
-  BoardView(const QImage& image, QWidget* parent = nullptr);
+  explicit BoardView(ImageSurface& surface, QWidget* parent = nullptr);
 
   // Called for presses on the area itself; clicks on child controls never arrive here.
   std::function<void(const BoardClick&)> OnClick;
 
  protected:
+  bool event(QEvent* event) override;
   // Only copies the surface: nothing is ever drawn on request.
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  const QImage& image_;
+  ImageSurface& surface_;
 };
 
 // Shift (1), Ctrl (2) and Alt (4) as held in `modifiers`.

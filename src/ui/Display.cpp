@@ -49,7 +49,7 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
                  Qt::WindowCloseButtonHint);
   setWindowIcon(QIcon(QStringLiteral(":/gridon/gridon.png")));
 
-  view_ = new BoardView(surface_.Image(), this);
+  view_ = new BoardView(surface_, this);
   view_->setObjectName(QStringLiteral("DrawingArea"));
   view_->OnClick = [this](const BoardClick& click) { ClickBoard(click); };
   setCentralWidget(view_);

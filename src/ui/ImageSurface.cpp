@@ -1,16 +1,21 @@
-// The window's persistent drawing surface on a QImage.
+// The window's persistent drawing surface on a QImage at the screen's resolution.
 #include "ui/ImageSurface.h"
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QRect>
 #include <QString>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace gridon {
 namespace {
 
-// 96 dots per inch, so that a font's points turn into the same pixels on every screen.
-constexpr int kDotsPerMeter = 3780;
+// 96 dots per inch at a ratio of 1, so that a font's points turn into the same pixels on every
+// screen.
+constexpr double kDotsPerMeter = 3780.0;
+// Beyond this a screen gets a blown-up picture rather than an image of hundreds of megabytes.
+constexpr double kLargestRatio = 8.0;
 
 // The window's foreground colour before start-up turns it white: light yellow.
 const QColor kStartTextColour(255, 255, 128);
@@ -23,52 +28,75 @@ void Prepare(QPainter& painter) {
   painter.setRenderHint(QPainter::TextAntialiasing, false);
 }
 
+QString FromStd(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 }  // namespace
 
-ImageSurface::ImageSurface()
-    : image_(kWidth, kHeight, QImage::Format_RGB32),
-      textColour_(kStartTextColour),
-      font_(QStringLiteral("Courier New")) {
-  image_.setDotsPerMeterX(kDotsPerMeter);
-  image_.setDotsPerMeterY(kDotsPerMeter);
-  image_.fill(Qt::black);
+ImageSurface::ImageSurface() : textColour_(kStartTextColour), font_(QStringLiteral("Courier New")) {
   // Without Courier New, fontconfig's metric-compatible substitute (Liberation Mono) or at
   // least some fixed-width face.
   font_.setStyleHint(QFont::TypeWriter);
   font_.setBold(true);
   font_.setPointSizeF(kDesignedFontSize);
   font_.setStyleStrategy(QFont::NoAntialias);
+  Allocate();
 }
 
-void ImageSurface::Clear() { image_.fill(Qt::black); }
+void ImageSurface::Allocate() {
+  image_ = QImage(columns_.DeviceLength(), rows_.DeviceLength(), QImage::Format_RGB32);
+  // Points become device pixels: the text is drawn at the screen's resolution.
+  const int dotsPerMeter = static_cast<int>(std::lround(kDotsPerMeter * ratio_));
+  image_.setDotsPerMeterX(dotsPerMeter);
+  image_.setDotsPerMeterY(dotsPerMeter);
+  image_.fill(Qt::black);
+}
+
+void ImageSurface::SetDevicePixelRatio(double ratio) {
+  if (!(ratio >= 1.0)) ratio = 1.0;
+  ratio = std::min(ratio, kLargestRatio);
+  if (ratio == ratio_) return;
+  ratio_ = ratio;
+  const std::vector<PixelRun> lines = BoardLineRuns();
+  columns_ = AxisMapping(kWidth, ratio_, lines);
+  rows_ = AxisMapping(kHeight, ratio_, lines);
+  Allocate();
+  // The same drawings in their order give the same picture, now in finer pixels.
+  for (Drawing& drawing : drawings_) drawing.Footprint = Paint(drawing);
+}
+
+QPoint ImageSurface::PixelAt(QPointF windowPoint) const {
+  // A screen reports the device pixel divided by the ratio; the small margin takes back what
+  // the division may have rounded off.
+  constexpr double kMargin = 1e-6;
+  const auto device = [this](double window) {
+    return static_cast<int>(std::floor(window * ratio_ + kMargin));
+  };
+  return {columns_.PixelAt(device(windowPoint.x())), rows_.PixelAt(device(windowPoint.y()))};
+}
+
+QRect ImageSurface::DeviceBox(int x1, int y1, int x2, int y2) const {
+  const QRect box = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
+  return {QPoint(columns_.Edge(box.left()), rows_.Edge(box.top())),
+          QPoint(columns_.Edge(box.right() + 1) - 1, rows_.Edge(box.bottom() + 1) - 1)};
+}
+
+void ImageSurface::Clear() {
+  drawings_.clear();
+  image_.fill(Qt::black);
+}
 
 void ImageSurface::FillBox(int x1, int y1, int x2, int y2, Colour colour) {
-  QPainter painter(&image_);
-  Prepare(painter);
-  // A QRect from two corners includes both of them.
-  painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized(), ToQColor(colour));
+  Record({Drawing::Kind::Fill, x1, y1, x2, y2, ToQColor(colour), 0.0, {}, {}});
 }
 
 void ImageSurface::OutlineBox(int x1, int y1, int x2, int y2, Colour colour) {
-  // Four filled one-pixel strips: drawRect with a one-pixel pen would paint one pixel more.
-  QPainter painter(&image_);
-  Prepare(painter);
-  const QColor qColour = ToQColor(colour);
-  const QRect box = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
-  painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), qColour);
-  painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), qColour);
-  painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), qColour);
-  painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), qColour);
+  Record({Drawing::Kind::Outline, x1, y1, x2, y2, ToQColor(colour), 0.0, {}, {}});
 }
 
 void ImageSurface::Line(int x1, int y1, int x2, int y2, Colour colour) {
-  QPainter painter(&image_);
-  Prepare(painter);
-  QPen pen(ToQColor(colour));
-  pen.setWidth(1);
-  pen.setCapStyle(Qt::SquareCap);
-  painter.setPen(pen);
-  painter.drawLine(x1, y1, x2, y2);
+  Record({Drawing::Kind::Line, x1, y1, x2, y2, ToQColor(colour), 0.0, {}, {}});
 }
 
 void ImageSurface::SetTextColour(Colour colour) { textColour_ = ToQColor(colour); }
@@ -80,14 +108,110 @@ double ImageSurface::FontSize() const { return font_.pointSizeF(); }
 void ImageSurface::SetFontSize(double points) { font_.setPointSizeF(points); }
 
 void ImageSurface::DrawText(std::string_view text) {
+  Record({Drawing::Kind::Text,
+          textPosition_.x(),
+          textPosition_.y(),
+          0,
+          0,
+          textColour_,
+          font_.pointSizeF(),
+          std::string(text),
+          {}});
+}
+
+// A filled box hides everything that lies wholly under it: those drawings are forgotten, so the
+// record holds no more than the picture shows, however long the game.
+void ImageSurface::Record(Drawing drawing) {
+  drawing.Footprint = Paint(drawing);
+  if (drawing.What == Drawing::Kind::Fill) {
+    std::erase_if(drawings_, [&drawing](const Drawing& earlier) {
+      return drawing.Footprint.contains(earlier.Footprint);
+    });
+  }
+  drawings_.push_back(std::move(drawing));
+}
+
+QRect ImageSurface::Paint(const Drawing& drawing) {
+  const QRect box =
+      QRect(QPoint(drawing.X1, drawing.Y1), QPoint(drawing.X2, drawing.Y2)).normalized();
+  switch (drawing.What) {
+    case Drawing::Kind::Fill:
+      PaintBox(box.left(), box.top(), box.right(), box.bottom(), drawing.Colour);
+      return box;
+    case Drawing::Kind::Outline:
+      // Four one-pixel strips: a one-pixel pen would paint one pixel more.
+      PaintBox(box.left(), box.top(), box.right(), box.top(), drawing.Colour);
+      PaintBox(box.left(), box.bottom(), box.right(), box.bottom(), drawing.Colour);
+      PaintBox(box.left(), box.top(), box.left(), box.bottom(), drawing.Colour);
+      PaintBox(box.right(), box.top(), box.right(), box.bottom(), drawing.Colour);
+      return box;
+    case Drawing::Kind::Line:
+      return PaintLine(drawing);
+    case Drawing::Kind::Text:
+      return PaintText(drawing);
+  }
+  return {};
+}
+
+void ImageSurface::PaintBox(int x1, int y1, int x2, int y2, const QColor& colour) {
   QPainter painter(&image_);
   Prepare(painter);
-  painter.setFont(font_);
-  painter.setPen(textColour_);
+  painter.fillRect(DeviceBox(x1, y1, x2, y2), colour);
+}
+
+// The line's window pixels are found by drawing it at a ratio of 1 on a mask; each is then
+// painted as its block of device pixels, so the line keeps its exact shape and colour at any
+// ratio, and the record learns exactly which pixels it covers.
+QRect ImageSurface::PaintLine(const Drawing& drawing) {
+  const QPoint from(drawing.X1, drawing.Y1);
+  const QPoint to(drawing.X2, drawing.Y2);
+  // Room for the square cap past either end.
+  const QRect area = QRect(from, to).normalized().adjusted(-2, -2, 2, 2);
+  const QRgb kClear = qRgb(0, 0, 0);
+  QImage mask(area.size(), QImage::Format_RGB32);
+  mask.fill(kClear);
+  {
+    QPainter painter(&mask);
+    Prepare(painter);
+    QPen pen(Qt::white);
+    pen.setWidth(1);
+    pen.setCapStyle(Qt::SquareCap);
+    painter.setPen(pen);
+    painter.drawLine(from - area.topLeft(), to - area.topLeft());
+  }
+  QPainter painter(&image_);
+  Prepare(painter);
+  QRect covered;
+  for (int y = 0; y < mask.height(); ++y) {
+    for (int x = 0; x < mask.width(); ++x) {
+      if (mask.pixel(x, y) == kClear) continue;
+      const QPoint at = area.topLeft() + QPoint(x, y);
+      painter.fillRect(DeviceBox(at.x(), at.y(), at.x(), at.y()), drawing.Colour);
+      covered |= QRect(at, QSize(1, 1));
+    }
+  }
+  return covered;
+}
+
+QRect ImageSurface::PaintText(const Drawing& drawing) {
+  QFont font = font_;
+  font.setPointSizeF(drawing.FontSize);
+  const QString text = FromStd(drawing.Text);
+  QPainter painter(&image_);
+  Prepare(painter);
+  painter.setFont(font);
+  painter.setPen(drawing.Colour);
   // Qt places text by its baseline; the text position is the top-left corner of the line.
-  const QFontMetrics metrics(font_, &image_);
-  const QPoint baseline = textPosition_ + QPoint(0, metrics.ascent());
-  painter.drawText(baseline, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  const QFontMetrics metrics(font, &image_);
+  const QPoint topLeft(columns_.Edge(drawing.X1), rows_.Edge(drawing.Y1));
+  const QPoint baseline = topLeft + QPoint(0, metrics.ascent());
+  painter.drawText(baseline, text);
+  // The line's box and the glyphs' own box, with a margin for what either may leave out.
+  const QRect device = (QRect(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height())) |
+                        metrics.boundingRect(text).translated(baseline))
+                           .adjusted(-2, -2, 2, 2);
+  return {QPoint(columns_.PixelAt(device.left()), rows_.PixelAt(device.top())),
+          QPoint(columns_.PixelAt(device.right()), rows_.PixelAt(device.bottom()))};
 }
 
 }  // namespace gridon
