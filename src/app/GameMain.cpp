@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <vector>
 
+#include "core/ProgramInfo.h"
 #include "ui/CommandLine.h"
 #include "ui/Display.h"
 #include "ui/SystemClock.h"
@@ -30,25 +30,47 @@ void ShowStartupError(gridon::Display& display, const std::string& message) {
   QMessageBox::critical(&display, QStringLiteral("Gridon 1.0"), QString::fromStdString(message));
 }
 
+// The arguments as Qt decodes them, program first.
+QStringList ArgumentsOf(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.push_back(QString::fromLocal8Bit(argv[i]));
+  return arguments;
+}
+
+// Help or version on standard output; true when one was asked for.
+bool Answered(const gridon::CommandLine& commandLine) {
+  if (commandLine.ShowHelp) {
+    std::cout << gridon::UsageText();
+    return true;
+  }
+  if (commandLine.ShowVersion) {
+    std::cout << gridon::VersionText();
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // QApplication takes its own options (-platform and the like) out of the arguments first.
+  // --help and --version answer before the toolkit starts, so they work without a display.
+  // Arguments that do not parse yet may be the toolkit's own (-platform and the like).
+  const gridon::CommandLine early = gridon::ParseCommandLine(ArgumentsOf(argc, argv));
+  if (early.Error.empty() && Answered(early)) return 0;
+
+  // Set before any window exists: the name gives the X11 window class "gridon" whatever the
+  // executable is called, and the desktop file name ties the window to its desktop entry.
+  QCoreApplication::setApplicationName(QString::fromUtf8(gridon::kProgramName));
+  QCoreApplication::setApplicationVersion(QString::fromUtf8(gridon::kVersion));
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(gridon::kApplicationId));
+  // QApplication takes its own options out of the arguments first.
   QApplication app(argc, argv);
-  const QStringList qtArguments = QCoreApplication::arguments();
-  std::vector<std::string> arguments;
-  for (qsizetype i = 1; i < qtArguments.size(); ++i) {
-    arguments.push_back(qtArguments[i].toStdString());
-  }
-  const gridon::CommandLine commandLine = gridon::ParseCommandLine(arguments);
+  const gridon::CommandLine commandLine = gridon::ParseCommandLine(QCoreApplication::arguments());
   if (!commandLine.Error.empty()) {
-    std::cerr << "gridon: " << commandLine.Error << '\n' << gridon::UsageText("gridon");
+    std::cerr << "gridon: " << commandLine.Error << '\n' << gridon::UsageText();
     return kUsageError;
   }
-  if (commandLine.ShowHelp) {
-    std::cout << gridon::UsageText("gridon");
-    return 0;
-  }
+  if (Answered(commandLine)) return 0;
 
   gridon::SystemClock clock;
   gridon::Display display(clock, ProgramDirectory(), commandLine.Mode);

@@ -1,8 +1,9 @@
-// The game's command line: no argument plays; --write-puzzle-set writes "Puzzles.txt".
+// The game's command line, read with Qt's parser: no argument plays; --write-puzzle-set writes
+// "Puzzles.txt"; --help and --version answer and end.
 #pragma once
 
+#include <QStringList>
 #include <string>
-#include <vector>
 
 namespace gridon {
 
@@ -11,13 +12,17 @@ enum class StartupMode { Play, WritePuzzleSet };
 struct CommandLine {
   StartupMode Mode = StartupMode::Play;
   bool ShowHelp = false;
+  bool ShowVersion = false;
   // Set when an argument is not understood; the program then prints the usage and fails.
   std::string Error;
 };
 
-// `arguments` without the program's name, and without the toolkit's own options.
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+// `arguments` as QCoreApplication::arguments() gives them: the program first, and without the
+// toolkit's own options once QApplication has taken them out.
+CommandLine ParseCommandLine(const QStringList& arguments);
 
-std::string UsageText(const std::string& programName);
+std::string UsageText();
+// "gridon" and the version.
+std::string VersionText();
 
 }  // namespace gridon

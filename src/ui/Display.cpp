@@ -9,10 +9,12 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QString>
 #include <utility>
 
 #include "core/Geometry.h"
+#include "core/ProgramInfo.h"
 #include "deal/Deal.h"
 #include "generator/PuzzleSetWriter.h"
 #include "library/LibraryLoader.h"
@@ -96,6 +98,37 @@ void Display::BuildMenus() {
   // Greyed out until there is a library to deal from.
   new_->setEnabled(false);
   for (QAction* item : newClues_) item->setEnabled(false);
+
+  // The same close as the window's close button: during start-up it is cancelled and recorded.
+  file->addSeparator();
+  QAction* quit = file->addAction(QStringLiteral("&Quit"));
+  quit->setObjectName(QStringLiteral("Quit"));
+  quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  quit->setMenuRole(QAction::QuitRole);
+  connect(quit, &QAction::triggered, this, [this] { close(); });
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("Help"));
+  QAction* about = help->addAction(QStringLiteral("&About Gridon"));
+  about->setObjectName(QStringLiteral("About"));
+  about->setMenuRole(QAction::AboutRole);
+  connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
+}
+
+// Window-modal, but without an event loop of its own (open, not exec): a menu command may come
+// while start-up, the puzzle-set writer or a drawing lets events run, and they must go on.
+void Display::ShowAbout() {
+  auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("About Gridon"),
+                              QStringLiteral("<p><b>Gridon %1</b></p><p>%2.</p>"
+                                             "<p>Released under the MIT licence.</p>")
+                                  .arg(QString::fromUtf8(kVersion).toHtmlEscaped(),
+                                       QString::fromUtf8(kDescription).toHtmlEscaped()),
+                              QMessageBox::Ok, this);
+  box->setObjectName(QStringLiteral("AboutBox"));
+  box->setTextFormat(Qt::RichText);
+  box->setIconPixmap(windowIcon().pixmap(64, 64));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
 }
 
 LoadResult Display::Load() {

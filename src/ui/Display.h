@@ -92,6 +92,7 @@ class Display : public QMainWindow, public GameWindow {
   static constexpr int kLastClues = 36;
 
   void BuildMenus();
+  void ShowAbout();
   LoadResult RunStartUp();
   LoadResult RunPuzzleSetWriter();
   void OpenInput();

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include <utility>
 
 #include "core/Geometry.h"
+#include "core/ProgramInfo.h"
 #include "library/LibraryFixture.h"
 #include "ui/Display.h"
 
@@ -325,6 +327,56 @@ TEST_F(DisplayTest, ACloseAfterStartUpEndsTheProgram) {
   EXPECT_TRUE(display_.close());
   EXPECT_TRUE(display_.WasClosed());
   EXPECT_FALSE(display_.isVisible());
+}
+
+TEST_F(DisplayTest, FileQuitAndCtrlQCloseTheWindowLikeItsCloseButton) {
+  StartUp();
+  QAction* quit = display_.findChild<QAction*>(QStringLiteral("Quit"));
+  ASSERT_NE(quit, nullptr);
+  EXPECT_EQ(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  EXPECT_TRUE(quit->isEnabled());
+  // Typed where the player types: the board's hidden focus holder.
+  QTest::keyClick(ui_.MyFocus(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_TRUE(display_.WasClosed());
+  EXPECT_FALSE(display_.isVisible());
+}
+
+TEST_F(DisplayTest, FileQuitDuringStartUpIsCancelledAndEndsTheProgramAtTheIndexBuild) {
+  bool openAfterQuit = false;
+  QTimer::singleShot(0, &display_, [&] {
+    display_.findChild<QAction*>(QStringLiteral("Quit"))->trigger();
+    openAfterQuit = display_.isVisible();
+  });
+  const LoadResult result = display_.Load();
+  EXPECT_EQ(result.Outcome, LoadOutcome::Ended);
+  EXPECT_TRUE(openAfterQuit);
+  EXPECT_FALSE(display_.WasClosed());
+  EXPECT_FALSE(display_.State().Playing);
+}
+
+TEST_F(DisplayTest, HelpAboutShowsTheVersionTheLicenceAndWhatTheGameIsWithoutStoppingStartUp) {
+  QMessageBox* box = nullptr;
+  // Asked for while start-up lets events run: start-up goes on with the box open.
+  QTimer::singleShot(0, &display_, [&] {
+    display_.findChild<QAction*>(QStringLiteral("About"))->trigger();
+    box = display_.findChild<QMessageBox*>(QStringLiteral("AboutBox"));
+  });
+  StartUp();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_TRUE(display_.State().Playing);
+  const QString text = box->text();
+  EXPECT_TRUE(text.contains(QStringLiteral("Gridon ") + QString::fromUtf8(kVersion)))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("MIT"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QString::fromUtf8(kDescription).toHtmlEscaped())) << text.toStdString();
+  // Its keys are its own: Return closes it and reaches no board.
+  const DigitGrid entries = display_.State().Entry;
+  QTest::keyClick(box, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(display_.findChild<QMessageBox*>(QStringLiteral("AboutBox")), nullptr);
+  EXPECT_EQ(display_.State().Entry, entries);
+  EXPECT_TRUE(display_.isVisible());
 }
 
 TEST_F(DisplayTest, ACloseAtStepSevenIsCancelledAndEndsTheProgramAtTheIndexBuild) {

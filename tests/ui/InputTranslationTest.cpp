@@ -1,9 +1,10 @@
 // Tests of what the window hands the play rules for a Qt key, and of the command line.
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <string>
-#include <vector>
 
+#include "core/ProgramInfo.h"
 #include "ui/CommandLine.h"
 #include "ui/KeyInput.h"
 
@@ -51,18 +52,46 @@ TEST(KeyInputTest, TurnsQtKeysIntoKeyCodesShiftMasksAndCharacters) {
 }
 
 TEST(CommandLineTest, AcceptsOnlyItsOwnOptions) {
-  using Args = std::vector<std::string>;
-  EXPECT_EQ(ParseCommandLine(Args{}).Mode, StartupMode::Play);
-  EXPECT_TRUE(ParseCommandLine(Args{}).Error.empty());
-  const CommandLine writer = ParseCommandLine(Args{"--write-puzzle-set"});
-  EXPECT_EQ(writer.Mode, StartupMode::WritePuzzleSet);
-  EXPECT_TRUE(writer.Error.empty());
-  EXPECT_TRUE(ParseCommandLine(Args{"--help"}).ShowHelp);
-  for (const Args& bad :
-       {Args{"--bogus"}, Args{"--write-puzzle-set", "extra"}, Args{"write-puzzle-set"}, Args{""}}) {
-    EXPECT_FALSE(ParseCommandLine(bad).Error.empty()) << bad.back();
+  struct Case {
+    QStringList arguments;  // after the program's name
+    StartupMode mode;
+    bool help;
+    bool version;
+  };
+  const Case good[] = {
+      {{}, StartupMode::Play, false, false},
+      {{"--write-puzzle-set"}, StartupMode::WritePuzzleSet, false, false},
+      {{"--help"}, StartupMode::Play, true, false},
+      {{"-h"}, StartupMode::Play, true, false},
+      {{"--version"}, StartupMode::Play, false, true},
+      {{"-v"}, StartupMode::Play, false, true},
+      {{"-hv"}, StartupMode::Play, true, true},
+  };
+  for (const Case& c : good) {
+    const CommandLine parsed = ParseCommandLine(QStringList{"gridon"} + c.arguments);
+    const std::string name = c.arguments.join(' ').toStdString();
+    EXPECT_TRUE(parsed.Error.empty()) << name << ": " << parsed.Error;
+    EXPECT_EQ(parsed.Mode, c.mode) << name;
+    EXPECT_EQ(parsed.ShowHelp, c.help) << name;
+    EXPECT_EQ(parsed.ShowVersion, c.version) << name;
   }
-  EXPECT_NE(UsageText("gridon").find("--write-puzzle-set"), std::string::npos);
+  const QStringList bad[] = {
+      {"--bogus"},    {"--write-puzzle-set", "extra"}, {"write-puzzle-set"}, {""}, {"-x"},
+      {"--version=2"}};
+  for (const QStringList& arguments : bad) {
+    EXPECT_FALSE(ParseCommandLine(QStringList{"gridon"} + arguments).Error.empty())
+        << arguments.join(' ').toStdString();
+  }
+}
+
+TEST(CommandLineTest, UsageNamesTheProgramAndEveryOptionAndTheVersionComesFromTheProject) {
+  const std::string usage = UsageText();
+  EXPECT_EQ(usage.rfind("Usage: gridon [options]\n", 0), 0u) << usage;
+  for (const char* option : {"--write-puzzle-set", "-h, --help", "-v, --version"}) {
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  }
+  EXPECT_EQ(usage.find("--help-all"), std::string::npos);
+  EXPECT_EQ(VersionText(), std::string("gridon ") + kVersion + "\n");
 }
 
 }  // namespace
