@@ -66,6 +66,7 @@ class Display : public QMainWindow, public GameWindow {
   bool WasClosed() const { return closed_; }
 
   GameState& State() { return state_; }
+  // In the screen's device pixels: one per window pixel on an unscaled screen.
   const QImage& SurfaceImage() const { return surface_.Image(); }
 
   // GameWindow

@@ -88,15 +88,26 @@ void ImageSurface::Clear() {
 }
 
 void ImageSurface::FillBox(int x1, int y1, int x2, int y2, Colour colour) {
-  Record({Drawing::Kind::Fill, x1, y1, x2, y2, ToQColor(colour), 0.0, {}, {}});
+  RecordShape(Drawing::Kind::Fill, x1, y1, x2, y2, colour);
 }
 
 void ImageSurface::OutlineBox(int x1, int y1, int x2, int y2, Colour colour) {
-  Record({Drawing::Kind::Outline, x1, y1, x2, y2, ToQColor(colour), 0.0, {}, {}});
+  RecordShape(Drawing::Kind::Outline, x1, y1, x2, y2, colour);
 }
 
 void ImageSurface::Line(int x1, int y1, int x2, int y2, Colour colour) {
-  Record({Drawing::Kind::Line, x1, y1, x2, y2, ToQColor(colour), 0.0, {}, {}});
+  RecordShape(Drawing::Kind::Line, x1, y1, x2, y2, colour);
+}
+
+void ImageSurface::RecordShape(Drawing::Kind kind, int x1, int y1, int x2, int y2, Colour colour) {
+  Drawing drawing;
+  drawing.What = kind;
+  drawing.X1 = x1;
+  drawing.Y1 = y1;
+  drawing.X2 = x2;
+  drawing.Y2 = y2;
+  drawing.Colour = ToQColor(colour);
+  Record(std::move(drawing));
 }
 
 void ImageSurface::SetTextColour(Colour colour) { textColour_ = ToQColor(colour); }
@@ -108,15 +119,14 @@ double ImageSurface::FontSize() const { return font_.pointSizeF(); }
 void ImageSurface::SetFontSize(double points) { font_.setPointSizeF(points); }
 
 void ImageSurface::DrawText(std::string_view text) {
-  Record({Drawing::Kind::Text,
-          textPosition_.x(),
-          textPosition_.y(),
-          0,
-          0,
-          textColour_,
-          font_.pointSizeF(),
-          std::string(text),
-          {}});
+  Drawing drawing;
+  drawing.What = Drawing::Kind::Text;
+  drawing.X1 = textPosition_.x();
+  drawing.Y1 = textPosition_.y();
+  drawing.Colour = textColour_;
+  drawing.FontSize = font_.pointSizeF();
+  drawing.Text = std::string(text);
+  Record(std::move(drawing));
 }
 
 // A filled box hides everything that lies wholly under it: those drawings are forgotten, so the

@@ -71,6 +71,7 @@ class ImageSurface : public Surface {
     QRect Footprint;
   };
 
+  void RecordShape(Drawing::Kind kind, int x1, int y1, int x2, int y2, Colour colour);
   void Record(Drawing drawing);
   // Returns the window pixels the drawing may have painted.
   QRect Paint(const Drawing& drawing);
