@@ -105,6 +105,15 @@ class SampleBoard {
   GameState state_;
 };
 
+void ExpectOnlyBoardColours(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      ASSERT_TRUE(kPalette.count(image.pixel(x, y)) == 1)
+          << Describe(image.pixel(x, y)) << " at " << x << "," << y;
+    }
+  }
+}
+
 // The colour runs along one device row or column of an image.
 struct ColourRun {
   QRgb Colour;
@@ -190,12 +199,7 @@ TEST(ScaledSurfaceTest, AtOneAndAHalfEveryPixelHoldsABoardColourAndEveryLineIsEq
   board.Draw(surface);
   const QImage& image = surface.Image();
   ASSERT_EQ(image.size(), QSize(675, 600));
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      ASSERT_TRUE(kPalette.count(image.pixel(x, y)) == 1)
-          << Describe(image.pixel(x, y)) << " at " << x << "," << y;
-    }
-  }
+  ExpectOnlyBoardColours(image);
   // Along every row and every column of cells, above and left of the digits: four bars of four
   // device pixels, six frames of two, and a black gap of two on each side of every fill.
   for (int k = 0; k < 9; ++k) {
@@ -234,6 +238,9 @@ TEST(ScaledSurfaceTest, AtOneAndAHalfEveryPixelHoldsABoardColourAndEveryLineIsEq
     for (int x = crossed.left(); x <= crossed.right(); ++x) colours.insert(image.pixel(x, y));
   }
   EXPECT_EQ(colours, (std::set<QRgb>{kWhite.rgb(), kRed.rgb(), kBlack.rgb()}));
+  // The banner and its big text, and a cursor drawn over them.
+  board.DrawSuccessAndACursorOverIt(surface);
+  ExpectOnlyBoardColours(surface.Image());
 }
 
 TEST(ScaledSurfaceTest, AChangeOfRatioKeepsThePictureAndBackAtOneItIsExactlyTheSame) {
