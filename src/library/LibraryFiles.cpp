@@ -135,8 +135,9 @@ std::optional<std::string> WriteScrambledImage(FileChannel& channel, RandomSourc
     image += line;
     image += "\r\n";
   }
-  // No flush to the disk before the rename: the file is rebuilt from "Puzzles.all", which
-  // is still there, at every start, so a power cut cannot lose anything that matters.
+  // Handed to the system, but not forced to the disk, before the rename: the file is rebuilt
+  // from "Puzzles.all", which is still there, at every start, so a power cut cannot lose
+  // anything that matters.
   complete = complete && channel.Write(image) && channel.Flush();
   // The temporary file is renamed or removed while the channel still holds its lock, so that
   // the clearing of stale temporary files in another copy of the program never takes it.
@@ -293,8 +294,8 @@ std::optional<std::string> RebuildAndReadScrambledLibrary(
   if (auto fault = ReadPlainLibrary(channel, plainFile, plain)) return fault;
   std::string image;
   if (auto fault = WriteScrambledImage(channel, random, plain, scrambledFile, image)) {
-    // The old file is as it was, and the lines just read have passed every check: they are
-    // played as they are, with the random source where reading the rebuilt file would leave it.
+    // The lines just read have passed every check: they are played as they are, with the
+    // random source where reading the rebuilt file would leave it. The next start tries again.
     RestartScrambling(random);
     SkipScrambledLines(random, kLibrarySize);
     notUpdated = Name(scrambledFile) + " could not be updated from " + Name(plainFile) +
