@@ -35,7 +35,11 @@ bool IsTemporaryNameFor(const std::filesystem::path& candidate, const std::files
   const std::string name = candidate.filename().string();
   const std::string prefix = file.filename().string() + ".";
   std::string_view middle = name;
-  if (!middle.starts_with(prefix) || !middle.ends_with(kSuffix)) return false;
+  // The prefix and the suffix may share a dot ("Puzzles.dat.tmp"): they must not overlap.
+  if (middle.size() < prefix.size() + kSuffix.size() || !middle.starts_with(prefix) ||
+      !middle.ends_with(kSuffix)) {
+    return false;
+  }
   middle.remove_prefix(prefix.size());
   middle.remove_suffix(kSuffix.size());
   // Only the exact form: a file of the player's that merely starts alike is not ours.
