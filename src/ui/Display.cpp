@@ -18,6 +18,7 @@
 #include "library/LibraryLoader.h"
 #include "ui/KeyInput.h"
 #include "ui/Play.h"
+#include "ui/WindowIcon.h"
 
 namespace gridon {
 namespace {
@@ -47,7 +48,7 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setWindowIcon(QIcon(QStringLiteral(":/gridon/gridon.png")));
+  setWindowIcon(WindowIcon());
 
   view_ = new BoardView(surface_.Image(), this);
   view_->setObjectName(QStringLiteral("DrawingArea"));
