@@ -72,6 +72,10 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
 
   BuildMenus();
   qApp->installEventFilter(this);
+  // The fixed size is settled before the window exists on screen, so showing it changes no size
+  // limits: a platform without size hints (the offscreen one) warns at every such change.
+  ensurePolished();
+  layout()->activate();
 }
 
 Display::~Display() { qApp->removeEventFilter(this); }
