@@ -8,18 +8,22 @@ set(CPACK_PACKAGE_NAME gridon)
 set(CPACK_PACKAGE_VENDOR "Gridon developers")
 set(CPACK_PACKAGE_CONTACT "${GRIDON_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "number-placement puzzle game")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Gridon is the classic number-placement puzzle for one player: fill the 9x9 grid so that \
-every row, every column and every 3x3 block holds the digits 1 to 9 once each. It deals its \
-puzzles from a library of 10000, each with exactly one solution, with 25 to 36 givens to \
-choose from.
-
-The package also holds gridon-generate, the batch generator that makes and checks such \
-libraries.")
+# Lines as they stand in the package's control file, each under 80 characters.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Gridon is the classic number-placement puzzle for one player: fill the 9x9"
+  "grid so that every row, every column and every 3x3 block holds the digits"
+  "1 to 9 once each. It deals its puzzles from a library of 10000, each with"
+  "exactly one solution, with 25 to 36 givens to choose from."
+  ""
+  "The package also holds gridon-generate, the batch generator that makes and"
+  "checks such libraries.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-# A package installs under /usr, never /usr/local.
+# A package installs under /usr, never /usr/local; `make package` also configures the build
+# for /usr, with the programs in /usr/games as Debian wants for section games.
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/StripPrograms.cmake)
+set(CPACK_GRIDON_PROGRAMS ${GRIDON_INSTALL_GAMEDIR}/gridon ${CMAKE_INSTALL_BINDIR}/gridon-generate)
+set(CPACK_GRIDON_STRIP ${CMAKE_STRIP})
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a staging folder (DESTDIR) and checks the tree, then starts the
-# installed game through its link in bin/ and runs the installed generator.
+# installed game through its link and runs the installed generator.
 set -euo pipefail
 
-cmake=$1 build_dir=$2 stage=$3 game_dir=$4 app_id=$5 shipped_library=$6
+cmake=$1 build_dir=$2 stage=$3 bin_dir=$4 game_dir=$5 app_id=$6 shipped_library=$7
 prefix=/usr
 root=$stage$prefix
 
@@ -20,15 +20,15 @@ mkdir -p "$stage"
 DESTDIR=$stage "$cmake" --install "$build_dir" --prefix "$prefix" >"$stage.install.log" ||
   fail "cmake --install failed: $(cat "$stage.install.log")"
 
-# The game and its library in their own folder, a relative link to the game in bin/.
+# The game and its library in their own folder, a relative link to the game among the programs.
 [ -x "$root/$game_dir/gridon" ] || fail "no game in $prefix/$game_dir"
 expect_file "$game_dir/Puzzles.dat"
-[ -L "$root/bin/gridon" ] || fail "$prefix/bin/gridon is not a link"
-link=$(readlink "$root/bin/gridon")
-[[ $link != /* ]] || fail "$prefix/bin/gridon links to an absolute path: $link"
-[ "$(readlink -f "$root/bin/gridon")" = "$(readlink -f "$root/$game_dir/gridon")" ] ||
-  fail "$prefix/bin/gridon links to $link, not to the game"
-[ -x "$root/bin/gridon-generate" ] || fail "gridon-generate not installed"
+[ -L "$root/$bin_dir/gridon" ] || fail "$prefix/$bin_dir/gridon is not a link"
+link=$(readlink "$root/$bin_dir/gridon")
+[[ $link != /* ]] || fail "$prefix/$bin_dir/gridon links to an absolute path: $link"
+[ "$(readlink -f "$root/$bin_dir/gridon")" = "$(readlink -f "$root/$game_dir/gridon")" ] ||
+  fail "$prefix/$bin_dir/gridon links to $link, not to the game"
+[ -x "$root/$bin_dir/gridon-generate" ] || fail "gridon-generate not installed"
 # The plain library would make an installed game rebuild its library file.
 unwanted=$(find "$stage" -name Puzzles.all -o -name 'Puzzles.txt' -o -name gridon-scramble)
 [ -z "$unwanted" ] || fail "installed, but must not be: $unwanted"
@@ -56,7 +56,7 @@ rm -rf "$runtime_dir"
 mkdir -m 0700 "$runtime_dir"
 game_errors=$stage.gridon.stderr
 (cd / && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime_dir \
-  exec "$root/bin/gridon" >/dev/null 2>"$game_errors") &
+  exec "$root/$bin_dir/gridon" >/dev/null 2>"$game_errors") &
 game=$!
 sleep 3
 if ! kill -0 "$game" 2>/dev/null; then
@@ -69,7 +69,7 @@ wait "$game" || true
 [ ! -s "$game_errors" ] || fail "the installed game wrote to standard error: $(cat "$game_errors")"
 
 # The installed generator answers --help and makes the shipped library's first puzzles.
-generate=$root/bin/gridon-generate
+generate=$root/$bin_dir/gridon-generate
 help=$("$generate" --help 2>"$stage.generate.stderr") || fail "gridon-generate --help failed"
 [[ $help == Usage:* ]] || fail "gridon-generate --help printed: $help"
 [ ! -s "$stage.generate.stderr" ] || fail "gridon-generate --help wrote to standard error"
