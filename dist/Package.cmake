@@ -17,10 +17,11 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   ""
   "The package also holds gridon-generate, the batch generator that makes and"
   "checks such libraries.")
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 # A package installs under /usr, never /usr/local; `make package` also configures the build
 # for /usr, with the programs in /usr/games as Debian wants for section games.
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageCheck.cmake)
+set(CPACK_GRIDON_BINDIR ${CMAKE_INSTALL_BINDIR})
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/StripPrograms.cmake)
 set(CPACK_GRIDON_PROGRAMS ${GRIDON_INSTALL_GAMEDIR}/gridon ${CMAKE_INSTALL_BINDIR}/gridon-generate)
 set(CPACK_GRIDON_STRIP ${CMAKE_STRIP})
