@@ -47,6 +47,9 @@ expect_file share/doc/gridon/copyright
 for entry in "Icon=$app_id" "Exec=gridon" "StartupWMClass=gridon"; do
   grep -qx "$entry" "$root/$desktop" || fail "the desktop entry lacks $entry"
 done
+# The metainfo, its launcher and its icons as a software centre finds them together.
+appstreamcli validate-tree --no-net "$stage" >"$stage.appstream.log" ||
+  fail "appstreamcli validate-tree: $(cat "$stage.appstream.log")"
 
 # The game, started through its link from another folder, finds its library beside its real
 # path and keeps running, silent, until it is stopped. A desktop session always provides a
