@@ -19,6 +19,7 @@
 #include "library/LibraryLoader.h"
 #include "ui/KeyInput.h"
 #include "ui/Play.h"
+#include "ui/WindowIcon.h"
 
 namespace gridon {
 namespace {
@@ -48,7 +49,7 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setWindowIcon(QIcon(QStringLiteral(":/gridon/gridon.png")));
+  setWindowIcon(WindowIcon());
 
   view_ = new BoardView(surface_.Image(), this);
   view_->setObjectName(QStringLiteral("DrawingArea"));
@@ -72,6 +73,10 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
 
   BuildMenus();
   qApp->installEventFilter(this);
+  // The fixed size is settled before the window exists on screen, so showing it changes no size
+  // limits: a platform without size hints (the offscreen one) warns at every such change.
+  ensurePolished();
+  layout()->activate();
 }
 
 Display::~Display() { qApp->removeEventFilter(this); }
