@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs whatever Gridon needs to build, test and run on Debian; does nothing when all is there.
+# With --package, also what making and checking the Debian package needs.
 set -euo pipefail
 
 packages=(
@@ -7,7 +8,11 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
+  librsvg2-bin desktop-file-utils appstream
 )
+if [ "${1:-}" = "--package" ]; then
+  packages+=(dpkg-dev file lintian)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -75,6 +75,7 @@ int main(int argc, char* argv[]) {
   gridon::SystemClock clock;
   gridon::Display display(clock, ProgramDirectory(), commandLine.Mode);
   const gridon::LoadResult result = display.Load();
+  if (!display.LoadWarning().empty()) std::cerr << "gridon: " << display.LoadWarning() << '\n';
   switch (result.Outcome) {
     case gridon::LoadOutcome::Failed:
       ShowStartupError(display, result.Message);

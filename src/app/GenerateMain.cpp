@@ -38,6 +38,10 @@ int main(int argc, char** argv) {
     std::fputs(GenerateUsage(program).c_str(), stdout);
     return 0;
   }
+  if (options.Version) {
+    std::puts("gridon-generate " GRIDON_VERSION);
+    return 0;
+  }
 
   // Before any worker starts, so that every thread inherits the blocked signals.
   InterruptWatcher interrupt;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <set>
 
 namespace gridon {
 namespace {
@@ -26,6 +27,7 @@ std::variant<GenerateOptions, std::string> ParseGenerateOptions(
     const std::vector<std::string>& arguments) {
   GenerateOptions options;
   constexpr std::int64_t kMaxNumber = std::numeric_limits<std::int32_t>::max();
+  std::set<std::string_view> given;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     std::string_view name = arguments[i];
     std::optional<std::string_view> inlineValue;
@@ -33,16 +35,20 @@ std::variant<GenerateOptions, std::string> ParseGenerateOptions(
       inlineValue = name.substr(equals + 1);
       name = name.substr(0, equals);
     }
+    if (name == "-h") name = "--help";
     const bool takesValue =
         name == "--from" || name == "--to" || name == "--jobs" || name == "--output";
-    if (!takesValue) {
+    const bool isFlag = name == "--quiet" || name == "--help" || name == "--version";
+    if (!takesValue && !isFlag) return "unknown argument \"" + arguments[i] + "\"";
+    if (!given.insert(name).second) return "option " + std::string(name) + " is given twice";
+    if (isFlag) {
       if (inlineValue) return "option " + std::string(name) + " takes no value";
       if (name == "--quiet") {
         options.Quiet = true;
-      } else if (name == "--help" || name == "-h") {
+      } else if (name == "--help") {
         options.Help = true;
       } else {
-        return "unknown argument \"" + arguments[i] + "\"";
+        options.Version = true;
       }
       continue;
     }
@@ -85,7 +91,7 @@ std::string GenerateUsage(std::string_view program) {
   std::string usage = "Usage: ";
   usage += program;
   usage +=
-      " [--from A] [--to B] [--jobs J] [--output FILE] [--quiet]\n"
+      " [--from A] [--to B] [--jobs J] [--output FILE] [--quiet] [--version]\n"
       "Generates puzzles A to B (default 1 to 10000) and writes them as puzzle lines, one per\n"
       "line in the order of their numbers, in the format of the library file \"Puzzles.all\".\n"
       "  --from A       first puzzle number (1 or more)\n"
@@ -93,6 +99,7 @@ std::string GenerateUsage(std::string_view program) {
       "  --jobs J       worker threads (default: one per processor core)\n"
       "  --output FILE  the file to write (default: Puzzles.txt in the current folder)\n"
       "  --quiet        no progress bar and no summary\n"
+      "  --version      print the version and exit\n"
       "An interrupt (Ctrl+C) stops the run and leaves the complete lines written so far.\n";
   return usage;
 }

@@ -18,10 +18,12 @@ struct GenerateOptions {
   std::filesystem::path Output = "Puzzles.txt";
   bool Quiet = false;
   bool Help = false;
+  bool Version = false;
 };
 
 // The options of `arguments` (without the program name), or a message saying what is wrong.
 // Each option takes its value as the next argument or after "=": "--from 5" or "--from=5".
+// An option given twice is refused rather than one of its values silently dropped.
 std::variant<GenerateOptions, std::string> ParseGenerateOptions(
     const std::vector<std::string>& arguments);
 

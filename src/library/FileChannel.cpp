@@ -1,6 +1,12 @@
 // The one file channel for the puzzle files.
 #include "library/FileChannel.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 #include <system_error>
 
@@ -17,6 +23,35 @@ void Keep(std::string& line, const char* begin, const char* end, std::size_t max
   const std::size_t room = maxLength > line.size() ? maxLength - line.size() : 0;
   if (count > room) tooLong = true;
   line.append(begin, count < room ? count : room);
+}
+
+// Whether the open file `fd` is still the file named `path`: a remover may have unlinked the name
+// between its creation and its lock.
+bool StillNamedBy(int fd, const std::filesystem::path& path) {
+  struct stat opened {};
+  struct stat named {};
+  return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Creates `path`, which must not exist yet, and locks it for as long as it stays open. The lock
+// is taken right after the creation; a remover that got in between holds the lock or has
+// unlinked the new name, and the creation fails so that the caller picks another name. Where
+// the file system has no locks, the file is written unlocked, and removers leave it alone too.
+std::FILE* CreateLocked(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  const bool lockTaken = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  if ((!lockTaken && errno == EWOULDBLOCK) || !StillNamedBy(fd, path)) {
+    ::close(fd);
+    return nullptr;
+  }
+  std::FILE* file = ::fdopen(fd, "wb");
+  if (file == nullptr) {
+    ::unlink(path.c_str());
+    ::close(fd);
+  }
+  return file;
 }
 
 }  // namespace
@@ -39,6 +74,20 @@ bool FileChannel::Remove(const std::filesystem::path& path) {
   return std::filesystem::remove(path, error);
 }
 
+bool FileChannel::RemoveUnlocked(const std::filesystem::path& path) {
+  // O_NONBLOCK: opening a FIFO must not wait for a writer. O_NOFOLLOW: a link is not our file.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat opened {};
+  // The name is unlinked only while it still names the file locked here: a writer that has
+  // finished renames its file away before it lets go of the lock.
+  const bool removed = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+                       ::flock(fd, LOCK_EX | LOCK_NB) == 0 && StillNamedBy(fd, path) &&
+                       ::unlink(path.c_str()) == 0;
+  ::close(fd);
+  return removed;
+}
+
 bool FileChannel::Open(const std::filesystem::path& path, Mode mode) {
   Close();
   const char* how = "rb";
@@ -53,10 +102,9 @@ bool FileChannel::Open(const std::filesystem::path& path, Mode mode) {
       how = "ab";
       break;
     case Mode::CreateNew:
-      how = "wbx";  // exclusive creation: fails when the file already exists
       break;
   }
-  file_ = std::fopen(path.c_str(), how);
+  file_ = mode == Mode::CreateNew ? CreateLocked(path) : std::fopen(path.c_str(), how);
   failed_ = false;
   readPosition_ = 0;
   readEnd_ = 0;
@@ -130,6 +178,12 @@ bool FileChannel::Write(std::string_view bytes) {
 }
 
 bool FileChannel::WriteLineEnd() { return Write("\r\n"); }
+
+bool FileChannel::Flush() {
+  if (file_ == nullptr) return false;
+  if (std::fflush(file_) != 0) failed_ = true;
+  return !failed_;
+}
 
 bool FileChannel::Close() {
   if (file_ == nullptr) return true;

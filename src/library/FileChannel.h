@@ -15,7 +15,8 @@ namespace gridon {
 // through its result, so a missing, unreadable or unwritable file never ends the program here.
 class FileChannel {
  public:
-  // CreateNew creates a file that must not exist yet, so two writers never share one file.
+  // CreateNew creates a file that must not exist yet, so two writers never share one file, and
+  // holds an exclusive lock on it until it is closed: RemoveUnlocked leaves it alone meanwhile.
   enum class Mode { Read, Write, Append, CreateNew };
 
   FileChannel() = default;
@@ -27,6 +28,9 @@ class FileChannel {
   // Renames `from` to `to`, replacing `to` in one step where the system allows it.
   static bool Replace(const std::filesystem::path& from, const std::filesystem::path& to);
   static bool Remove(const std::filesystem::path& path);
+  // Removes the regular file at `path` unless a writer holds it locked (CreateNew) at that moment;
+  // true when it was removed. Never waits for a lock, and never opens anything but a regular file.
+  static bool RemoveUnlocked(const std::filesystem::path& path);
 
   // Closes whatever is open, then opens the file: Write creates it or cuts it to length 0.
   bool Open(const std::filesystem::path& path, Mode mode);
@@ -44,6 +48,9 @@ class FileChannel {
 
   bool Write(std::string_view bytes);
   bool WriteLineEnd();
+  // Hands everything written so far to the system, so that a Close afterwards has nothing left
+  // that could fail; false when it could not be written.
+  bool Flush();
 
   // Whether a read or a write on the open file has failed.
   bool Failed() const { return failed_; }

@@ -2,13 +2,13 @@
 #include "library/LibraryFiles.h"
 
 #include <array>
-#include <chrono>
-#include <cstdio>
 #include <string_view>
+#include <system_error>
 
 #include "core/GameState.h"
 #include "library/PuzzleLine.h"
 #include "library/PuzzleLineCheck.h"
+#include "library/RebuildTemporaries.h"
 #include "library/Scrambling.h"
 
 namespace gridon {
@@ -55,10 +55,36 @@ std::optional<std::string> FindMissingDifficulty(const std::filesystem::path& fi
   return std::nullopt;
 }
 
+// What stands where a file was expected, for a message.
+std::string KindOf(const std::filesystem::file_status& status) {
+  switch (status.type()) {
+    case std::filesystem::file_type::directory:
+      return "a folder";
+    case std::filesystem::file_type::fifo:
+      return "a FIFO";
+    case std::filesystem::file_type::character:
+    case std::filesystem::file_type::block:
+      return "a device";
+    case std::filesystem::file_type::socket:
+      return "a socket";
+    default:
+      return "something else";
+  }
+}
+
 // Opens `file` and tells its length, so a file far too long is refused before any reading.
 std::optional<std::string> OpenForReading(FileChannel& channel, const std::filesystem::path& file,
                                           std::uint64_t& size) {
-  if (!FileChannel::Exists(file)) return Name(file) + " was not found in " + Folder(file) + ".";
+  std::error_code error;
+  const auto status = std::filesystem::status(file, error);
+  if (!std::filesystem::exists(status)) {
+    return Name(file) + " was not found in " + Folder(file) + ".";
+  }
+  // A FIFO would wait for a writer, a device would give endless bytes: neither is opened.
+  if (!std::filesystem::is_regular_file(status)) {
+    return Name(file) + " in " + Folder(file) + " is not a regular file but " + KindOf(status) +
+           ".";
+  }
   if (!channel.Open(file, FileChannel::Mode::Read)) {
     return Name(file) + " in " + Folder(file) + " could not be opened for reading.";
   }
@@ -80,17 +106,6 @@ std::string ReadFailure(const std::filesystem::path& file) {
   return Name(file) + " in " + Folder(file) + " could not be read to its end.";
 }
 
-// A name no other writer uses: the clock's ticks, and exclusive creation to be sure.
-std::filesystem::path TemporaryName(const std::filesystem::path& file, int attempt) {
-  const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-  std::array<char, 40> suffix{};
-  std::snprintf(suffix.data(), suffix.size(), ".%llx-%d.tmp",
-                static_cast<unsigned long long>(ticks), attempt);
-  auto name = file.filename();
-  name += suffix.data();
-  return file.parent_path() / name;
-}
-
 // Writes the scrambled library as WriteScrambledLibrary does, and keeps the bytes meant for
 // the file in `image`.
 std::optional<std::string> WriteScrambledImage(FileChannel& channel, RandomSource& random,
@@ -101,7 +116,7 @@ std::optional<std::string> WriteScrambledImage(FileChannel& channel, RandomSourc
   std::filesystem::path temporary;
   bool opened = false;
   for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
-    temporary = TemporaryName(file, attempt);
+    temporary = TemporaryNameFor(file, attempt);
     opened = channel.Open(temporary, FileChannel::Mode::CreateNew);
   }
   if (!opened) {
@@ -120,20 +135,25 @@ std::optional<std::string> WriteScrambledImage(FileChannel& channel, RandomSourc
     image += line;
     image += "\r\n";
   }
-  complete = complete && channel.Write(image);
-  // No flush to the disk before the rename: the file is rebuilt from "Puzzles.all", which
-  // is still there, at every start, so a power cut cannot lose anything that matters.
-  const bool written = channel.Close() && complete;
-  if (!written) {
-    FileChannel::Remove(temporary);
-    return Name(file) + " could not be written completely in " + Folder(file) +
-           " (is the disk full?); the old file is unchanged.";
+  // Handed to the system, but not forced to the disk, before the rename: the file is rebuilt
+  // from "Puzzles.all", which is still there, at every start, so a power cut cannot lose
+  // anything that matters.
+  complete = complete && channel.Write(image) && channel.Flush();
+  // The temporary file is renamed or removed while the channel still holds its lock, so that
+  // the clearing of stale temporary files in another copy of the program never takes it.
+  std::optional<std::string> fault;
+  if (!complete) {
+    fault = Name(file) + " could not be written completely in " + Folder(file) +
+            " (is the disk full?); the old file is unchanged.";
+  } else if (!FileChannel::Replace(temporary, file)) {
+    fault = Name(file) + " in " + Folder(file) + " could not be replaced by its rebuilt form.";
   }
-  if (!FileChannel::Replace(temporary, file)) {
-    FileChannel::Remove(temporary);
-    return Name(file) + " in " + Folder(file) + " could not be replaced by its rebuilt form.";
+  if (fault) FileChannel::Remove(temporary);
+  // Everything was flushed, so closing has nothing left to write.
+  if (!channel.Close() && !fault) {
+    fault = Name(file) + " in " + Folder(file) + " could not be closed after its rebuild.";
   }
-  return std::nullopt;
+  return fault;
 }
 
 // Whether `file` holds exactly `image`, the bytes of a scrambled library: the same length and
@@ -267,12 +287,21 @@ std::optional<std::string> RebuildScrambledLibrary(FileChannel& channel, RandomS
 
 std::optional<std::string> RebuildAndReadScrambledLibrary(
     FileChannel& channel, RandomSource& random, const std::filesystem::path& plainFile,
-    const std::filesystem::path& scrambledFile, PuzzleTable& puzzles) {
+    const std::filesystem::path& scrambledFile, PuzzleTable& puzzles,
+    std::optional<std::string>& notUpdated) {
+  notUpdated.reset();
   PuzzleTable plain;
   if (auto fault = ReadPlainLibrary(channel, plainFile, plain)) return fault;
   std::string image;
   if (auto fault = WriteScrambledImage(channel, random, plain, scrambledFile, image)) {
-    return fault;
+    // The lines just read have passed every check: they are played as they are, with the
+    // random source where reading the rebuilt file would leave it. The next start tries again.
+    RestartScrambling(random);
+    SkipScrambledLines(random, kLibrarySize);
+    notUpdated = Name(scrambledFile) + " could not be updated from " + Name(plainFile) +
+                 "; the game plays the puzzles of " + Name(plainFile) + ". " + *fault;
+    puzzles = std::move(plain);
+    return std::nullopt;
   }
   // The very bytes just written unscramble to the plain lines, which have passed every check,
   // and reading all of them would leave the random source where the writing left it. Only

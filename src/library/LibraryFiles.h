@@ -59,8 +59,12 @@ std::optional<std::string> RebuildScrambledLibrary(FileChannel& channel, RandomS
 // RebuildScrambledLibrary, then ReadScrambledLibrary of `scrambledFile`, with the same result,
 // messages and random source afterwards. When the file holds exactly the bytes just written,
 // their lines are the checked plain ones and are taken without checking each one again.
+// When the rebuilt file cannot be written (a folder the player may not write to, a full disk),
+// the checked plain lines are taken all the same, with the random source as after the read,
+// `scrambledFile` stays as it was, and `notUpdated` says so and why, for standard error.
 std::optional<std::string> RebuildAndReadScrambledLibrary(
     FileChannel& channel, RandomSource& random, const std::filesystem::path& plainFile,
-    const std::filesystem::path& scrambledFile, PuzzleTable& puzzles);
+    const std::filesystem::path& scrambledFile, PuzzleTable& puzzles,
+    std::optional<std::string>& notUpdated);
 
 }  // namespace gridon

@@ -6,20 +6,25 @@
 #include "library/FileChannel.h"
 #include "library/LibraryFiles.h"
 #include "library/PuzzleLine.h"
+#include "library/RebuildTemporaries.h"
 
 namespace gridon {
 
 std::optional<std::string> LoadPuzzles(GameState& state, RandomSource& random,
-                                       const std::filesystem::path& programDir) {
+                                       const std::filesystem::path& programDir,
+                                       std::optional<std::string>* notUpdated) {
   FileChannel channel;
   const auto plainFile = programDir / kPlainLibraryName;
   const auto scrambledFile = programDir / kScrambledLibraryName;
+  RemoveStaleTemporaryFiles(scrambledFile);
   // Read back in every case, also right after a rebuild: the game plays what is on disk.
   PuzzleTable puzzles;
-  const auto fault =
-      FileChannel::Exists(plainFile)
-          ? RebuildAndReadScrambledLibrary(channel, random, plainFile, scrambledFile, puzzles)
-          : ReadScrambledLibrary(channel, random, scrambledFile, puzzles);
+  std::optional<std::string> rebuildFault;
+  const auto fault = FileChannel::Exists(plainFile)
+                         ? RebuildAndReadScrambledLibrary(channel, random, plainFile, scrambledFile,
+                                                          puzzles, rebuildFault)
+                         : ReadScrambledLibrary(channel, random, scrambledFile, puzzles);
+  if (notUpdated != nullptr) *notUpdated = rebuildFault;
   if (fault) return fault;
   state.Puzzles = std::move(puzzles);
   return std::nullopt;

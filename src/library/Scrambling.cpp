@@ -30,4 +30,10 @@ void ScrambleLine(RandomSource& random, std::string& line) {
   random = local;
 }
 
+void SkipScrambledLines(RandomSource& random, int lines) {
+  for (int line = 0; line < lines; ++line) {
+    for (int k = 0; k < kPuzzleLineLength; ++k) static_cast<void>(NextScramblingMask(random));
+  }
+}
+
 }  // namespace gridon

@@ -27,4 +27,8 @@ std::uint8_t NextScramblingMask(RandomSource& random);
 // scrambled and takes two draws per character it has.
 void ScrambleLine(RandomSource& random, std::string& line);
 
+// Takes the draws that unscrambling `lines` lines of 81 characters takes, without the lines:
+// after a restart, the random source then stands where reading that many lines leaves it.
+void SkipScrambledLines(RandomSource& random, int lines);
+
 }  // namespace gridon

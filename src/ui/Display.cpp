@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QString>
+#include <algorithm>
 #include <utility>
 
 #include "core/Geometry.h"
@@ -20,6 +21,7 @@
 #include "library/LibraryLoader.h"
 #include "ui/KeyInput.h"
 #include "ui/Play.h"
+#include "ui/WindowIcon.h"
 
 namespace gridon {
 namespace {
@@ -49,7 +51,7 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setWindowIcon(QIcon(QStringLiteral(":/gridon/gridon.png")));
+  setWindowIcon(WindowIcon());
 
   view_ = new BoardView(surface_, this);
   view_->setObjectName(QStringLiteral("DrawingArea"));
@@ -73,6 +75,10 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
 
   BuildMenus();
   qApp->installEventFilter(this);
+  // The fixed size is settled before the window exists on screen, so showing it changes no size
+  // limits: a platform without size hints (the offscreen one) warns at every such change.
+  ensurePolished();
+  layout()->activate();
 }
 
 Display::~Display() { qApp->removeEventFilter(this); }
@@ -167,9 +173,11 @@ LoadResult Display::RunStartUp() {
 
   if (mode_ == StartupMode::WritePuzzleSet) return RunPuzzleSetWriter();
 
-  if (auto message = LoadPuzzles(state_, random_, programDir_)) {  // 10
+  std::optional<std::string> notUpdated;
+  if (auto message = LoadPuzzles(state_, random_, programDir_, &notUpdated)) {  // 10
     return {LoadOutcome::Failed, *message};
   }
+  loadWarning_ = notUpdated.value_or("");
   surface_.SetTextColour(kForegroundWhite);          // 11
   if (!BuildClueIndex(state_, *this)) EndProgram();  // 12
   state_.QuitFlag = true;                            // 13
@@ -235,7 +243,32 @@ void Display::ShowSuccess() {
 // The view repaints from the surface the next time events run.
 void Display::ShowDrawing() { view_->update(); }
 
-void Display::LetEventsRun() { QCoreApplication::processEvents(); }
+// Only the outermost call dispatches events. A handler it dispatches may let events run in turn,
+// but that call does nothing: otherwise every queued key, click or deal would run inside the
+// drawing of the one before it, and a long backlog would nest until the stack ran out. The
+// backlog runs here instead, one handler after another in the order queued, each with at most
+// the one level of nesting the play rules are written for.
+void Display::LetEventsRun() {
+  if (lettingEventsRun_) return;
+  lettingEventsRun_ = true;
+  // Reset on every way out, including the exception that ends the program during start-up.
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{lettingEventsRun_};
+  QCoreApplication::processEvents();
+}
+
+template <typename Handler>
+void Display::RunHandler(Handler handler) {
+  ++handlersRunning_;
+  deepestHandlerNesting_ = std::max(deepestHandlerNesting_, handlersRunning_);
+  struct Leave {
+    int& running;
+    ~Leave() { --running; }
+  } leave{handlersRunning_};
+  handler();
+}
 
 void Display::SetTitle(const std::string& title) { setWindowTitle(FromStd(title)); }
 
@@ -287,17 +320,18 @@ bool Display::eventFilter(QObject* watched, QEvent* event) {
 bool Display::PreviewKey(QKeyEvent* event) {
   if (!inputOpen_) return false;
   const KeyInput input = TranslateKey(event->key(), event->modifiers(), event->text());
-  KeyDown(state_, *this, input.KeyCode, input.ShiftMask);
-  if (input.CharCode == 0) return false;
   int charCode = input.CharCode;
-  KeyPress(state_, *this, charCode);
+  RunHandler([&] {
+    KeyDown(state_, *this, input.KeyCode, input.ShiftMask);
+    if (charCode != 0) KeyPress(state_, *this, charCode);
+  });
   // A swallowed character never reaches the focused control.
-  return charCode == 0;
+  return input.CharCode != 0 && charCode == 0;
 }
 
 void Display::NewPuzzle() {
   if (!inputOpen_) return;
-  DealNewPuzzle(state_, *this, random_, clock_);
+  RunHandler([this] { DealNewPuzzle(state_, *this, random_, clock_); });
 }
 
 void Display::ChooseClues(int clues) {
@@ -305,7 +339,7 @@ void Display::ChooseClues(int clues) {
   for (int c = kFirstClues; c <= kLastClues; ++c) {
     newClues_[static_cast<std::size_t>(c - kFirstClues)]->setChecked(c == clues);
   }
-  DealNewPuzzle(state_, *this, random_, clock_);
+  RunHandler([this] { DealNewPuzzle(state_, *this, random_, clock_); });
 }
 
 void Display::PressContinue() {
@@ -316,12 +350,14 @@ void Display::PressContinue() {
 
 void Display::PressDigitButton(int index) {
   if (!inputOpen_) return;
-  DigitButtonClick(state_, *this, index);
+  RunHandler([this, index] { DigitButtonClick(state_, *this, index); });
 }
 
 void Display::ClickBoard(const BoardClick& click) {
   if (!inputOpen_) return;
-  MouseDown(state_, *this, click.Button, click.ShiftMask, click.X, click.Y);
+  RunHandler([this, &click] {
+    MouseDown(state_, *this, click.Button, click.ShiftMask, click.X, click.Y);
+  });
 }
 
 }  // namespace gridon

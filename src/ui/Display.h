@@ -65,6 +65,15 @@ class Display : public QMainWindow, public GameWindow {
   // A close request went through: the window is closed and the program is to end.
   bool WasClosed() const { return closed_; }
 
+  // Once Load has returned, whatever its outcome: a note for standard error when the library
+  // could be played only as read from "Puzzles.all", since "Puzzles.dat" could not be rebuilt.
+  // Empty when there is nothing to say.
+  const std::string& LoadWarning() const { return loadWarning_; }
+
+  // The most input handlers (keys, clicks, digit buttons, menu commands) that have been running
+  // at once, one inside another's drawing: 2 at most, however long a backlog of input was.
+  int DeepestHandlerNesting() const { return deepestHandlerNesting_; }
+
   GameState& State() { return state_; }
   // In the screen's device pixels: one per window pixel on an unscaled screen.
   const QImage& SurfaceImage() const { return surface_.Image(); }
@@ -104,6 +113,9 @@ class Display : public QMainWindow, public GameWindow {
   void PressDigitButton(int index);
   void ClickBoard(const BoardClick& click);
   void ShowDrawing();
+  // Runs one input handler, counting how deep handlers are nested.
+  template <typename Handler>
+  void RunHandler(Handler handler);
 
   GameState state_;
   RandomSource random_;
@@ -122,8 +134,13 @@ class Display : public QMainWindow, public GameWindow {
 
   // The library is indexed: menu commands, keys, clicks and digit buttons reach the play rules.
   bool inputOpen_ = false;
+  std::string loadWarning_;
   bool loading_ = false;
   bool closed_ = false;
+  // Events are being dispatched from LetEventsRun: a handler running now lets none run itself.
+  bool lettingEventsRun_ = false;
+  int handlersRunning_ = 0;
+  int deepestHandlerNesting_ = 0;
 };
 
 }  // namespace gridon

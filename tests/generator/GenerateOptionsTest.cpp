@@ -52,6 +52,13 @@ TEST(GenerateOptionsTest, BadArgumentsAreRefusedWithAReason) {
       {"--frm", "3"},
       {"extra"},
       {"--from", ""},
+      {"--from", "1", "--from", "5"},
+      {"--from=1", "--from", "1"},
+      {"--output", "a.txt", "--output=b.txt"},
+      {"--quiet", "--quiet"},
+      {"--help", "-h"},
+      {"--version", "--version"},
+      {"--version=1"},
   };
   for (const auto& arguments : bad) {
     const auto parsed = ParseGenerateOptions(arguments);
@@ -62,6 +69,22 @@ TEST(GenerateOptionsTest, BadArgumentsAreRefusedWithAReason) {
   }
 }
 
+TEST(GenerateOptionsTest, ARepeatedOptionIsNamedInTheMessage) {
+  const auto parsed = ParseGenerateOptions({"--from", "1", "--to", "9", "--from", "5"});
+  ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
+  EXPECT_EQ(std::get<std::string>(parsed), "option --from is given twice");
+}
+
+TEST(GenerateOptionsTest, VersionAndHelpAreFlags) {
+  const auto parsed = ParseGenerateOptions({"--version"});
+  ASSERT_TRUE(std::holds_alternative<GenerateOptions>(parsed));
+  EXPECT_TRUE(std::get<GenerateOptions>(parsed).Version);
+  EXPECT_FALSE(std::get<GenerateOptions>(parsed).Help);
+  const auto help = ParseGenerateOptions({"-h"});
+  ASSERT_TRUE(std::holds_alternative<GenerateOptions>(help));
+  EXPECT_TRUE(std::get<GenerateOptions>(help).Help);
+}
+
 TEST(GenerateOptionsTest, LargestPuzzleNumberIsAccepted) {
   const auto parsed = ParseGenerateOptions({"--from", "2147483647", "--to", "2147483647"});
   ASSERT_TRUE(std::holds_alternative<GenerateOptions>(parsed));
@@ -70,7 +93,7 @@ TEST(GenerateOptionsTest, LargestPuzzleNumberIsAccepted) {
 
 TEST(GenerateOptionsTest, UsageNamesEveryOption) {
   const std::string usage = GenerateUsage("gridon-generate");
-  for (const char* option : {"--from", "--to", "--jobs", "--output", "--quiet"}) {
+  for (const char* option : {"--from", "--to", "--jobs", "--output", "--quiet", "--version"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

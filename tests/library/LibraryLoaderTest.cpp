@@ -1,9 +1,12 @@
 // Tests of loading the library: the rebuild from the plain file, reading the scrambled file,
 // and what every bad or missing file does (a clear message, nothing overwritten).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <random>
@@ -14,6 +17,7 @@
 #include "library/FileChannel.h"
 #include "library/LibraryFiles.h"
 #include "library/LibraryLoader.h"
+#include "library/RebuildTemporaries.h"
 #include "library/Scrambling.h"
 
 namespace gridon {
@@ -256,38 +260,196 @@ TEST_F(LibraryLoaderTest, BadFilesGiveOneClearMessageAndOverwriteNothing) {
   }
 }
 
-TEST_F(LibraryLoaderTest, ScrambledFileThatCannotBeReplacedStaysAndNothingIsLeftBehind) {
-  // A folder in the way of the rebuilt file: the rename fails even for a superuser.
-  WriteBytes(folder_ / "Puzzles.all", PlainText(FixtureLibrary()));
-  std::filesystem::create_directory(folder_ / "Puzzles.dat");
-  const auto message = Load();
-  ASSERT_TRUE(message.has_value());
-  EXPECT_NE(message->find("Puzzles.dat"), std::string::npos) << *message;
-  EXPECT_NE(message->find("could not be replaced"), std::string::npos) << *message;
-  EXPECT_TRUE(std::filesystem::is_directory(folder_ / "Puzzles.dat"));
-  EXPECT_EQ(folder_.Listing(), (std::vector<std::string>{"Puzzles.all", "Puzzles.dat"}));
+// Makes a folder inside `base` whose path is so long that "Puzzles.all" and "Puzzles.dat" can
+// still be named in it, but no longer name of a temporary file can: no new file can be made
+// there, for a superuser too.
+std::filesystem::path FolderTooDeepForATemporaryFile(const std::filesystem::path& base) {
+  constexpr std::size_t kLongestPath = 4095;  // PATH_MAX less its terminating zero
+  const std::size_t length = kLongestPath - std::string("/Puzzles.all").size();
+  std::filesystem::path folder = base;
+  while (folder.native().size() < length) {
+    const std::size_t left = length - folder.native().size() - 1;
+    // A last step too short to make a name of its own is merged into this one.
+    const std::size_t step = left > 250 ? (left - 250 < 10 ? left - 10 : 250) : left;
+    folder /= std::string(step, 'd');
+  }
+  std::filesystem::create_directories(folder);
+  return folder;
 }
 
-TEST_F(LibraryLoaderTest, UnwritableFolderGivesAClearMessageAndKeepsTheOldFile) {
+// A rebuild of "Puzzles.dat" that cannot be written (a folder in its way, a folder the player may
+// not write to, one that takes no new file) still lets the game play: the checked lines of
+// "Puzzles.all" as read, the random source where a normal load leaves it, the old file as it was,
+// nothing left behind, and a note that "Puzzles.dat" could not be updated.
+TEST_F(LibraryLoaderTest, ARebuildThatCannotBeWrittenPlaysThePlainLibraryAsRead) {
+  const auto plain = FixtureLibrary([](int n) { return 36 - n % 12; });
   const std::string old = ScrambledText(FixtureLibrary());
-  WriteBytes(folder_ / "Puzzles.all", PlainText(FixtureLibrary([](int n) { return 36 - n % 12; })));
-  WriteBytes(folder_ / "Puzzles.dat", old);
-  std::filesystem::permissions(
-      folder_.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  // Where a normal load of the plain library leaves the random source.
+  RandomSource loaded;
   {
-    FileChannel probe;
-    if (probe.Open(folder_ / "probe", FileChannel::Mode::Write)) {
-      probe.Close();
-      std::filesystem::permissions(folder_.Path(), std::filesystem::perms::owner_all);
-      GTEST_SKIP() << "this user may write into a read-only folder";
+    TempFolder writable;
+    WriteBytes(writable / "Puzzles.all", PlainText(plain));
+    GameState state;
+    ASSERT_EQ(LoadPuzzles(state, loaded, writable.Path()), std::nullopt);
+  }
+
+  struct Case {
+    const char* name;
+    bool tooDeep;  // the program's folder is FolderTooDeepForATemporaryFile
+    // Makes the fault in `folder`; false when this user can write there all the same.
+    std::function<bool(const std::filesystem::path& folder)> fault;
+    std::string why;
+  };
+  const Case cases[] = {
+      {"a folder in the way of the rebuilt file", false,
+       [](const std::filesystem::path& folder) {
+         std::filesystem::remove(folder / "Puzzles.dat");
+         std::filesystem::create_directory(folder / "Puzzles.dat");
+         WriteBytes(folder / "Puzzles.dat" / "keep", "");
+         return true;
+       },
+       "could not be replaced"},
+      {"a folder whose path leaves no room for a temporary file's name", true,
+       [](const std::filesystem::path&) { return true; }, "no new file can be made"},
+      {"a read-only folder", false,
+       [](const std::filesystem::path& folder) {
+         std::filesystem::permissions(
+             folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+         FileChannel probe;
+         return !probe.Open(folder / "probe", FileChannel::Mode::Write);
+       },
+       "no new file can be made"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempFolder base;
+    const std::filesystem::path folder =
+        c.tooDeep ? FolderTooDeepForATemporaryFile(base.Path()) : base.Path();
+    WriteBytes(folder / "Puzzles.all", PlainText(plain));
+    WriteBytes(folder / "Puzzles.dat", old);
+    if (!c.fault(folder)) {
+      std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+      std::cout << "skipped " << c.name << ": this user may write there all the same\n";
+      continue;
+    }
+    std::vector<std::string> listing;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      listing.push_back(entry.path().filename().string());
+    }
+
+    GameState state;
+    RandomSource random;
+    std::optional<std::string> notUpdated;
+    const auto message = LoadPuzzles(state, random, folder, &notUpdated);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+
+    ASSERT_EQ(message, std::nullopt) << *message;
+    ASSERT_EQ(state.Puzzles.size(), plain.size());
+    EXPECT_TRUE(state.Puzzles == plain);
+    ASSERT_TRUE(notUpdated.has_value());
+    EXPECT_NE(notUpdated->find("Puzzles.dat could not be updated"), std::string::npos)
+        << *notUpdated;
+    EXPECT_NE(notUpdated->find(c.why), std::string::npos) << *notUpdated;
+    EXPECT_EQ(notUpdated->find('\n'), std::string::npos) << *notUpdated;
+    RandomSource expected = loaded;
+    for (int draw = 0; draw < 5; ++draw) EXPECT_EQ(random.Draw(), expected.Draw()) << draw;
+    std::vector<std::string> after;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      after.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(after, listing) << "no file made or left behind";
+    if (std::filesystem::is_regular_file(folder / "Puzzles.dat")) {
+      EXPECT_TRUE(ReadBytes(folder / "Puzzles.dat") == old);
     }
   }
-  const auto message = Load();
-  std::filesystem::permissions(folder_.Path(), std::filesystem::perms::owner_all);
-  ASSERT_TRUE(message.has_value());
-  EXPECT_NE(message->find("Puzzles.dat could not be written"), std::string::npos) << *message;
-  EXPECT_TRUE(ReadBytes(folder_ / "Puzzles.dat") == old);
-  EXPECT_EQ(folder_.Listing(), (std::vector<std::string>{"Puzzles.all", "Puzzles.dat"}));
+}
+
+TEST_F(LibraryLoaderTest, ARebuildThatIsWrittenLeavesNoNote) {
+  WriteBytes(folder_ / "Puzzles.all", PlainText(FixtureLibrary()));
+  std::optional<std::string> notUpdated = "stale";
+  EXPECT_EQ(LoadPuzzles(state_, random_, folder_.Path(), &notUpdated), std::nullopt);
+  EXPECT_EQ(notUpdated, std::nullopt);
+}
+
+// What a killed rebuild left is cleared away at start-up; what another running copy of the game
+// is writing at that moment stays, and so does anything not of the temporary files' own form.
+TEST_F(LibraryLoaderTest, StartUpRemovesStaleTemporaryFilesButNotOneBeingWritten) {
+  const auto puzzles = FixtureLibrary();
+  WriteBytes(folder_ / "Puzzles.dat", ScrambledText(puzzles));
+  const auto stale = TemporaryNameFor(folder_ / "Puzzles.dat", 0);
+  WriteBytes(stale, ScrambledText(puzzles).substr(0, 12345));
+  FileChannel otherCopy;
+  const auto beingWritten = TemporaryNameFor(folder_ / "Puzzles.dat", 1);
+  ASSERT_TRUE(otherCopy.Open(beingWritten, FileChannel::Mode::CreateNew));
+  ASSERT_TRUE(otherCopy.Write("half a line"));
+  ASSERT_TRUE(otherCopy.Flush());
+  // Names of the same look that are no temporary file of a rebuild.
+  WriteBytes(folder_ / "Puzzles.dat.backup.tmp", "the player's");
+  WriteBytes(folder_ / "Puzzles.all.1f-0.tmp", "another file's");
+  std::filesystem::create_directory(folder_ / "Puzzles.dat.2e-0.tmp");
+  ASSERT_EQ(::mkfifo((folder_ / "Puzzles.dat.3d-0.tmp").c_str(), 0600), 0);
+  std::filesystem::create_symlink(beingWritten, folder_ / "Puzzles.dat.4c-0.tmp");
+  const std::vector<std::string> kept = {"Puzzles.all.1f-0.tmp",  "Puzzles.dat",
+                                         "Puzzles.dat.2e-0.tmp",  "Puzzles.dat.3d-0.tmp",
+                                         "Puzzles.dat.4c-0.tmp",  beingWritten.filename().string(),
+                                         "Puzzles.dat.backup.tmp"};
+
+  EXPECT_EQ(Load(), std::nullopt);
+  ExpectLoaded(puzzles);
+  std::vector<std::string> expected = kept;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(folder_.Listing(), expected);
+
+  // Once the other copy is done with it, an unfinished file left behind goes too.
+  otherCopy.Close();
+  EXPECT_EQ(Load(), std::nullopt);
+  std::erase(expected, beingWritten.filename().string());
+  EXPECT_EQ(folder_.Listing(), expected);
+}
+
+TEST(RebuildTemporariesTest, OnlyTheNamesOfARebuildsTemporaryFilesAreTaken) {
+  const std::filesystem::path file = "/some/folder/Puzzles.dat";
+  for (const int attempt : {0, 1, 2}) {
+    const auto name = TemporaryNameFor(file, attempt);
+    EXPECT_EQ(name.parent_path(), file.parent_path());
+    EXPECT_TRUE(IsTemporaryNameFor(name, file)) << name;
+    EXPECT_FALSE(IsTemporaryNameFor(name, "/some/folder/Puzzles.all")) << name;
+  }
+  for (const char* other : {"Puzzles.dat", "Puzzles.dat.tmp", "Puzzles.dat.-0.tmp",
+                            "Puzzles.dat.1a-.tmp", "Puzzles.dat.1A-0.tmp", "Puzzles.dat.1a-0.tmp~",
+                            "Puzzles.dat.1a_0.tmp", "xPuzzles.dat.1a-0.tmp", "Puzzles.dat.1a-0"}) {
+    EXPECT_FALSE(IsTemporaryNameFor(other, file)) << other;
+  }
+}
+
+// A folder, a FIFO or a device where "Puzzles.dat" should be is named for what it is; nothing
+// waits on the FIFO or reads the device.
+TEST_F(LibraryLoaderTest, SomethingOtherThanAFileInPlaceOfTheScrambledLibraryIsNamed) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* kind;
+  };
+  const Case cases[] = {
+      {"folder", [](const auto& path) { std::filesystem::create_directory(path); }, "a folder"},
+      {"FIFO", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "a FIFO"},
+      {"device", [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); },
+       "a device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    c.make(folder / "Puzzles.dat");
+    GameState state;
+    RandomSource random;
+    const auto message = LoadPuzzles(state, random, folder.Path());
+    ASSERT_TRUE(message.has_value());
+    EXPECT_NE(message->find("Puzzles.dat in "), std::string::npos) << *message;
+    EXPECT_NE(message->find("is not a regular file but " + std::string(c.kind)), std::string::npos)
+        << *message;
+    EXPECT_EQ(message->find("not found"), std::string::npos) << *message;
+    EXPECT_EQ(state.Puzzles, GameState{}.Puzzles);
+  }
 }
 
 TEST_F(LibraryLoaderTest, RebuildNamesTheFilesItWasGiven) {

@@ -3,21 +3,29 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/Geometry.h"
 #include "core/ProgramInfo.h"
 #include "library/LibraryFixture.h"
+#include "ui/BoardRenderer.h"
 #include "ui/Display.h"
+#include "ui/ImageSurface.h"
 
 namespace gridon {
 namespace {
@@ -441,6 +449,187 @@ TEST_F(DisplayTest, InputBeforeTheLibraryIsIndexedIsIgnored) {
   EXPECT_TRUE(checked);
 }
 
+// Counts the input that reaches the window's controls, before any of the window's own filters.
+class InputCounter : public QObject {
+ public:
+  InputCounter(QObject* keyTarget, QObject* clickTarget)
+      : keyTarget_(keyTarget), clickTarget_(clickTarget) {
+    qApp->installEventFilter(this);
+  }
+  ~InputCounter() override { qApp->removeEventFilter(this); }
+  InputCounter(const InputCounter&) = delete;
+  InputCounter& operator=(const InputCounter&) = delete;
+
+  int Keys = 0;
+  int Clicks = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && watched == keyTarget_) ++Keys;
+    if (event->type() == QEvent::MouseButtonPress && watched == clickTarget_) ++Clicks;
+    return false;
+  }
+
+ private:
+  QObject* keyTarget_;
+  QObject* clickTarget_;
+};
+
+// The board as it must look for `state` in play: the grid, every cell plain, the cursor's ring.
+QImage BoardInPlay(GameState state) {
+  ImageSurface surface;
+  BoardRenderer renderer(state, surface);
+  renderer.DrawGrid();
+  const int cursorX = state.CursorX;
+  const int cursorY = state.CursorY;
+  for (state.CursorX = 0; state.CursorX < 9; ++state.CursorX) {
+    for (state.CursorY = 0; state.CursorY < 9; ++state.CursorY) renderer.DrawCell();
+  }
+  state.CursorX = cursorX;
+  state.CursorY = cursorY;
+  renderer.DrawCursor();
+  return surface.Image();
+}
+
+// Input waiting to be delivered, handed out one event at a time by several zero-interval
+// timers, as the window system hands out its queue: whenever events are let run, the next
+// timer delivers the next event, also to a handler that is running inside another one's drawing.
+// Where nothing bounds that nesting, every timer ends up on the stack at once.
+class InputQueue {
+ public:
+  explicit InputQueue(int timers) {
+    for (int t = 0; t < timers; ++t) {
+      auto* timer = new QTimer(&owner_);
+      timer->setInterval(0);
+      QObject::connect(timer, &QTimer::timeout, &owner_, [this] { DeliverNext(); });
+      timers_.push_back(timer);
+    }
+  }
+
+  void Add(std::function<void()> deliver) { inputs_.push_back(std::move(deliver)); }
+  void Start() {
+    for (QTimer* timer : timers_) timer->start();
+  }
+  bool Empty() const { return inputs_.empty(); }
+
+ private:
+  void DeliverNext() {
+    if (inputs_.empty()) {
+      for (QTimer* timer : timers_) timer->stop();
+      return;
+    }
+    const std::function<void()> deliver = std::move(inputs_.front());
+    inputs_.pop_front();
+    deliver();
+  }
+
+  QObject owner_;
+  std::vector<QTimer*> timers_;
+  std::deque<std::function<void()>> inputs_;
+};
+
+// Tens of thousands of keys, clicks and New Puzzle commands queued before a deal: whatever runs
+// inside a handler's drawing lets no further events run itself, so at most two handlers are
+// ever on the stack, and the backlog runs one event after another, in its order, none lost.
+TEST_F(DisplayTest, ABurstOfQueuedInputRunsInOrderWithoutPilingUpOnTheStack) {
+  StartUp();
+  QTest::mouseClick(ui_.Continue(), Qt::LeftButton);
+  QWidget* area = ui_.DrawingArea();
+  QLineEdit* myFocus = ui_.MyFocus();
+  myFocus->clear();
+  const InputCounter counter(myFocus, area);
+  int deals = 0;
+  QObject::connect(ui_.New(), &QAction::triggered, &display_, [&deals] { ++deals; });
+  for (int c = 25; c <= 36; ++c) {
+    QObject::connect(ui_.NewClues(c), &QAction::triggered, &display_, [&deals] { ++deals; });
+  }
+
+  constexpr int kTimers = 64;
+  InputQueue queue(kTimers);
+  const auto queueKey = [&](Qt::Key key, const QString& text = {}) {
+    queue.Add([myFocus, key, text] {
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+      QCoreApplication::sendEvent(myFocus, &press);
+    });
+  };
+  const auto queueClick = [&](int x, int y) {
+    queue.Add([area, at = QPointF(CellCentre(x, y))] {
+      for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, at, area->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(area, &click);
+      }
+    });
+  };
+  const auto queueCommand = [&](QAction* action) { queue.Add([action] { action->trigger(); }); };
+
+  // Rounds of a click, a digit typed there and three arrows, with a New Puzzle or a difficulty
+  // now and then: games fill up and end in their verdicts along the way. Every tenth round adds
+  // a letter, which goes on to MyFocus, where the letters line up in the order they were
+  // handled. (Few, as the line edit lays out its whole text again for every character.)
+  constexpr int kRounds = 6000;
+  constexpr int kRoundsPerDeal = 100;
+  constexpr int kRoundsPerLetter = 10;
+  QString letters;
+  int commands = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    if (round % kRoundsPerDeal == 0) {
+      const int deal = round / kRoundsPerDeal;
+      queueCommand(deal % 2 == 0 ? ui_.New() : ui_.NewClues(25 + deal % 12));
+      ++commands;
+    }
+    queueClick(round % 9, (round / 9) % 9);
+    const int digit = 1 + round % 9;
+    queueKey(static_cast<Qt::Key>(Qt::Key_0 + digit), QString::number(digit));
+    queueKey(Qt::Key_Right);
+    queueKey(round % 2 == 0 ? Qt::Key_Down : Qt::Key_Up);
+    queueKey(Qt::Key_Down);
+    if (round % kRoundsPerLetter == 0) {
+      const int index = (round / kRoundsPerLetter) % 26;
+      const QChar letter(u'a' + index);
+      queueKey(static_cast<Qt::Key>(Qt::Key_A + index), letter);
+      letters += letter;
+    }
+  }
+  // The last ones leave a fresh puzzle of 27 givens with the cursor moved to (3, 7). Input that
+  // runs while a deal draws its grid is overwritten by the deal, and each time events are let
+  // run every timer delivers at most once: the arrows keep the click out of the deal's reach.
+  queueCommand(ui_.NewClues(27));
+  ++commands;
+  for (int k = 0; k < 4 * kTimers; ++k) queueKey(Qt::Key_Up);
+  queueClick(2, 7);
+  queueKey(Qt::Key_Right);
+  const int keys = 4 * kRounds + static_cast<int>(letters.size()) + 4 * kTimers + 1;
+  const int clicks = kRounds + 1;
+
+  queue.Start();
+  ui_.New()->trigger();
+  // What the deal's drawing left runs at the outer level, as in the event loop.
+  QElapsedTimer waiting;
+  waiting.start();
+  while (!queue.Empty() && waiting.elapsed() < 60000) QCoreApplication::processEvents();
+  ASSERT_TRUE(queue.Empty());
+
+  EXPECT_EQ(display_.DeepestHandlerNesting(), 2);
+  EXPECT_EQ(counter.Keys, keys);
+  EXPECT_EQ(counter.Clicks, clicks);
+  EXPECT_EQ(deals, commands + 1);
+  QString typed = myFocus->text();
+  typed.remove(QRegularExpression(QStringLiteral("[0-9]")));  // digits that play did not take
+  EXPECT_TRUE(typed == letters) << typed.left(60).toStdString();
+
+  const GameState& state = display_.State();
+  EXPECT_TRUE(ui_.NewClues(27)->isChecked());
+  EXPECT_EQ(CheckedCount(), 1);
+  EXPECT_EQ(GivenCount(), 27);
+  EXPECT_TRUE(state.Playing);
+  EXPECT_EQ(state.Entry, state.Given);
+  EXPECT_EQ(state.CursorX, 3);
+  EXPECT_EQ(state.CursorY, 7);
+  EXPECT_TRUE(display_.SurfaceImage() == BoardInPlay(state));
+}
+
 TEST(DisplayStartUpTest, AMissingLibraryFailsWithAMessageNamingTheFile) {
   const TempFolder empty;
   FixedClock clock;
@@ -450,6 +639,21 @@ TEST(DisplayStartUpTest, AMissingLibraryFailsWithAMessageNamingTheFile) {
   EXPECT_NE(result.Message.find("Puzzles.dat"), std::string::npos) << result.Message;
   EXPECT_FALSE(display.State().Playing);
   EXPECT_FALSE(display.State().QuitFlag);
+}
+
+// A plain library whose scrambled form cannot be written (here a folder stands in its way) is
+// played as read, and the window keeps the note for standard error.
+TEST(DisplayStartUpTest, APlainLibraryThatCannotBeRebuiltIsPlayedWithANote) {
+  const TempFolder folder;
+  testing::WriteBytes(folder / "Puzzles.all", testing::PlainText(testing::FixtureLibrary()));
+  std::filesystem::create_directory(folder / "Puzzles.dat");
+  FixedClock clock;
+  Display display(clock, folder.Path());
+  const LoadResult result = display.Load();
+  EXPECT_EQ(result.Outcome, LoadOutcome::Running) << result.Message;
+  EXPECT_TRUE(display.State().Playing);
+  EXPECT_NE(display.LoadWarning().find("Puzzles.dat could not be updated"), std::string::npos)
+      << display.LoadWarning();
 }
 
 TEST(DisplayStartUpTest, WritingThePuzzleSetWithACloseAlreadyAskedForLeavesAnEmptyFileAndEnds) {
