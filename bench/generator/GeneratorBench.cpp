@@ -27,7 +27,7 @@ void BM_GeneratePuzzles(benchmark::State& bench) {
   std::int64_t puzzles = 0;
   for (auto _ : bench) {
     for (std::int32_t n = from; n <= to; ++n) {
-      steps += GeneratePuzzleCounted(*state, window, random, n).Steps;
+      steps += GeneratePuzzleTuned(*state, window, random, n).Steps;
       ++puzzles;
     }
     benchmark::DoNotOptimize(state->Entry);

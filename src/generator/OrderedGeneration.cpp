@@ -102,7 +102,7 @@ class OrderedRun {
       }
       state->QuitFlag = false;
       const GenerationCounts counts =
-          GeneratePuzzleCounted(*state, window, random, static_cast<std::int32_t>(n));
+          GeneratePuzzleTuned(*state, window, random, static_cast<std::int32_t>(n));
       if (!counts.Finished) return;
       std::string line = BoardLine(*state);
       {

@@ -17,7 +17,7 @@ constexpr int RowOf(int t) { return t % 9; }
 using Cells = std::array<std::uint8_t, kSearchCells>;
 
 // k * r formed exactly in double precision, then truncated toward zero.
-int Scaled(int k, float r) { return static_cast<int>(k * static_cast<double>(r)); }
+int ScaledDraw(int k, float r) { return static_cast<int>(k * static_cast<double>(r)); }
 
 // The cursor fields are the loop variables, so they stand at (9, 9) afterwards.
 void DrawWholeBoard(GameState& state, GameWindow& window) {
@@ -52,8 +52,8 @@ void PutCursorOn(int t, GameState& state) {
 // solutions differ in at least four cells, so a qualifying cell always exists.
 int DrawCellForNewGiven(RandomSource& random, const Cells& entry, const Cells& saved) {
   for (;;) {
-    const int a = Scaled(9, random.Draw());
-    const int b = Scaled(9, random.Draw());
+    const int a = ScaledDraw(9, random.Draw());
+    const int b = ScaledDraw(9, random.Draw());
     const int t = 9 * a + b;
     if (entry[t] != saved[t] && t != kSearchLastCell && t != 0) return t;
   }
@@ -61,8 +61,8 @@ int DrawCellForNewGiven(RandomSource& random, const Cells& entry, const Cells& s
 
 }  // namespace
 
-GenerationCounts GeneratePuzzleCounted(GameState& state, GameWindow& window, RandomSource& random,
-                                       std::int32_t n) {
+GenerationCounts GeneratePuzzleTuned(GameState& state, GameWindow& window, RandomSource& random,
+                                     std::int32_t n) {
   // Set-up 1 and 2. The seed is formed in 64 bits so that no puzzle number overflows.
   random.Restart(static_cast<std::int32_t>(-static_cast<std::int64_t>(n)));
   window.SetTitle("Gridon 1.0 - #" + std::to_string(n));
@@ -70,7 +70,7 @@ GenerationCounts GeneratePuzzleCounted(GameState& state, GameWindow& window, Ran
   // 3: advance the sequence until 80 of the 81 values 1..81 have come up.
   std::bitset<kSearchCells> seen;
   while (seen.count() < kSearchCells - 1) {
-    seen.set(static_cast<std::size_t>(Scaled(81, random.Draw())));
+    seen.set(static_cast<std::size_t>(ScaledDraw(81, random.Draw())));
   }
 
   // 4 and 5: the empty board, drawn.
@@ -87,8 +87,8 @@ GenerationCounts GeneratePuzzleCounted(GameState& state, GameWindow& window, Ran
   int first = 0;
   std::uint32_t firstBit = 0;
   do {
-    first = Scaled(81, random.Draw());
-    firstBit = 1u << (Scaled(9, random.Draw()) + 1);
+    first = ScaledDraw(81, random.Draw());
+    firstBit = 1u << (ScaledDraw(9, random.Draw()) + 1);
   } while (first == 0 || first == kSearchLastCell || (board.FreeAtStart(first) & firstBit) == 0);
   const int firstDigit = std::countr_zero(firstBit);
   board.PlaceFirstGiven(first, firstBit);
@@ -146,10 +146,6 @@ GenerationCounts GeneratePuzzleCounted(GameState& state, GameWindow& window, Ran
         return {stepsSoFar(), solutionsMet, true};
     }
   }
-}
-
-void GeneratePuzzle(GameState& state, GameWindow& window, RandomSource& random, std::int32_t n) {
-  GeneratePuzzleCounted(state, window, random, n);
 }
 
 }  // namespace gridon

@@ -1,4 +1,5 @@
-// The puzzle generator: puzzle number N with exactly one solution, a pure function of N.
+// The tuned step-exact generator: the step search's every step, board, draw and window call,
+// taken several steps at a time.
 #pragma once
 
 #include <cstdint>
@@ -6,26 +7,12 @@
 #include "core/GameState.h"
 #include "core/GameWindow.h"
 #include "core/RandomSource.h"
+#include "generator/StepSearch.h"
 
 namespace gridon {
 
-// Leaves puzzle n on the board: its givens in state.Given, its solution in state.Entry. Returns
-// early, with an unfinished board, when QuitFlag is set during one of its yields.
-void GeneratePuzzle(GameState& state, GameWindow& window, RandomSource& random, std::int32_t n);
-
-// What one generation did, for tests and benchmarks.
-struct GenerationCounts {
-  // Search steps taken, the step that saw QuitFlag included.
-  std::int64_t Steps = 0;
-  // Full solutions the search met; after a normal return this is the number of givens.
-  std::int32_t SolutionsMet = 0;
-  // False when the call returned early because QuitFlag was set.
-  bool Finished = false;
-};
-
-// GeneratePuzzle, reporting what the search did; the board, the draws and the window calls are
-// exactly those of GeneratePuzzle.
-GenerationCounts GeneratePuzzleCounted(GameState& state, GameWindow& window, RandomSource& random,
-                                       std::int32_t n);
+// Exactly what GeneratePuzzle of the step search does, faster.
+GenerationCounts GeneratePuzzleTuned(GameState& state, GameWindow& window, RandomSource& random,
+                                     std::int32_t n);
 
 }  // namespace gridon

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "generator/BoardLine.h"
-#include "generator/PuzzleGenerator.h"
+#include "generator/StepSearch.h"
 #include "library/FileChannel.h"
 
 namespace gridon {

@@ -1,4 +1,4 @@
-// Tests of the puzzle generator: the fast search against a plain one, the finished puzzle, the
+// Tests of the step search in the window: the tuned search against it, the finished puzzle, the
 // redraw points and a close request during a yield.
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "GeneratorTestSupport.h"
-#include "LiteralGenerator.h"
 #include "SudokuChecks.h"
 #include "core/GameState.h"
 #include "core/RandomSource.h"
 #include "generator/PuzzleGenerator.h"
+#include "generator/StepSearch.h"
 #include "support/RecordingWindow.h"
 
 namespace gridon {
@@ -20,7 +20,6 @@ namespace {
 using testing::CountGivens;
 using testing::CountSolutions;
 using testing::IsFullValidGrid;
-using testing::LiteralGenerator;
 using testing::RecordingWindow;
 using Call = RecordingWindow::Call;
 
@@ -61,7 +60,7 @@ struct RecordedGeneration {
   RandomSource Random;
 };
 
-// The fast generator must do exactly what the steps say: the same window calls with the same
+// The tuned search must do exactly what the steps say: the same window calls with the same
 // cursor, the same board at every redraw and at the end, the same draws and the same number of
 // steps and solutions.
 struct LiteralCase {
@@ -69,9 +68,9 @@ struct LiteralCase {
   int CloseAtYield;  // 0: no close request
 };
 
-class MatchesLiteralGenerator : public ::testing::TestWithParam<LiteralCase> {};
+class TunedSearchMatchesStepSearch : public ::testing::TestWithParam<LiteralCase> {};
 
-TEST_P(MatchesLiteralGenerator, CallForCall) {
+TEST_P(TunedSearchMatchesStepSearch, CallForCall) {
   const LiteralCase c = GetParam();
   RecordedGeneration fast;
   RecordedGeneration plain;
@@ -83,9 +82,8 @@ TEST_P(MatchesLiteralGenerator, CallForCall) {
     testing::ScheduleClose(plain.Window, plain.State, c.CloseAtYield);
   }
 
-  const GenerationCounts counts = GeneratePuzzleCounted(fast.State, fast.Window, fast.Random, c.N);
-  const testing::LiteralCounts expected =
-      LiteralGenerator(plain.State, plain.Window, plain.Random).Generate(c.N);
+  const GenerationCounts counts = GeneratePuzzleTuned(fast.State, fast.Window, fast.Random, c.N);
+  const GenerationCounts expected = GeneratePuzzle(plain.State, plain.Window, plain.Random, c.N);
 
   EXPECT_EQ(counts.Steps, expected.Steps);
   EXPECT_EQ(counts.SolutionsMet, expected.SolutionsMet);
@@ -100,7 +98,7 @@ TEST_P(MatchesLiteralGenerator, CallForCall) {
   EXPECT_EQ(fast.Random.Draw(), plain.Random.Draw()) << "a different number of draws was taken";
 }
 
-INSTANTIATE_TEST_SUITE_P(Puzzles, MatchesLiteralGenerator,
+INSTANTIATE_TEST_SUITE_P(Puzzles, TunedSearchMatchesStepSearch,
                          ::testing::Values(LiteralCase{testing::kShortSearch, 0},
                                            LiteralCase{testing::kOneRedraw, 0},
                                            LiteralCase{testing::kTwoRedraws, 0},
@@ -165,7 +163,7 @@ TEST_P(FinishedPuzzle, HasExactlyOneSolutionLeftInEntry) {
   g.State.Playing = true;
   const DigitGrid solutionBefore = g.State.Solution;
 
-  const GenerationCounts counts = GeneratePuzzleCounted(g.State, g.Window, g.Random, GetParam());
+  const GenerationCounts counts = GeneratePuzzle(g.State, g.Window, g.Random, GetParam());
 
   ASSERT_TRUE(counts.Finished);
   EXPECT_TRUE(IsFullValidGrid(g.State.Entry));
@@ -195,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, FinishedPuzzle,
 TEST(PuzzleGeneratorTest, ShortSearchDrawsOnlyTheEmptyBoardAndTheFirstGiven) {
   Generation g;
   const GenerationCounts counts =
-      GeneratePuzzleCounted(g.State, g.Window, g.Random, testing::kShortSearch);
+      GeneratePuzzle(g.State, g.Window, g.Random, testing::kShortSearch);
   ASSERT_LT(counts.Steps, 100000);
 
   std::vector<Call> expected = {{"SetTitle", 0, 0}};
@@ -222,8 +220,7 @@ TEST(PuzzleGeneratorTest, LongSearchRedrawsAndYieldsAtEvery100000thStep) {
     }
   };
   g.Window.OnLetEventsRun = Recorder{&g, &atYields};
-  const GenerationCounts counts =
-      GeneratePuzzleCounted(g.State, g.Window, g.Random, testing::kTwoRedraws);
+  const GenerationCounts counts = GeneratePuzzle(g.State, g.Window, g.Random, testing::kTwoRedraws);
   ASSERT_TRUE(counts.Finished);
   ASSERT_EQ(counts.Steps / 100000, 2);
 
@@ -252,8 +249,7 @@ TEST(PuzzleGeneratorTest, CloseDuringAYieldReturnsBeforeTheBoardChanges) {
     givenAtYield = g.State.Given;
   });
 
-  const GenerationCounts counts =
-      GeneratePuzzleCounted(g.State, g.Window, g.Random, testing::kOneRedraw);
+  const GenerationCounts counts = GeneratePuzzle(g.State, g.Window, g.Random, testing::kOneRedraw);
 
   EXPECT_FALSE(counts.Finished);
   EXPECT_EQ(counts.Steps, 100000) << "the 100,000th step yields and sees the close";
@@ -268,7 +264,7 @@ TEST(PuzzleGeneratorTest, QuitFlagAlreadySetStopsInTheFirstStep) {
   Generation g;
   g.State.QuitFlag = true;
   const GenerationCounts counts =
-      GeneratePuzzleCounted(g.State, g.Window, g.Random, testing::kShortSearch);
+      GeneratePuzzle(g.State, g.Window, g.Random, testing::kShortSearch);
 
   EXPECT_FALSE(counts.Finished);
   EXPECT_EQ(counts.Steps, 1);

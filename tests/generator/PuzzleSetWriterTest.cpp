@@ -14,7 +14,7 @@
 #include "core/GameState.h"
 #include "core/RandomSource.h"
 #include "generator/BoardLine.h"
-#include "generator/PuzzleGenerator.h"
+#include "generator/StepSearch.h"
 #include "generator/PuzzleSetWriter.h"
 #include "support/RecordingWindow.h"
 

@@ -68,7 +68,7 @@ TEST_P(ShippedLine, IsWhatTheGeneratorMakesOfItsNumber) {
   GameState state;
   HeadlessWindow window(state);
   RandomSource random;
-  GeneratePuzzle(state, window, random, GetParam());
+  GeneratePuzzleTuned(state, window, random, GetParam());
   EXPECT_EQ(BoardLine(state), ShippedLineOf(GetParam()));
 }
 
