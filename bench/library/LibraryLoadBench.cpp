@@ -2,7 +2,6 @@
 // from "Puzzles.dat" alone, and with the rebuild from "Puzzles.all" first.
 #include <benchmark/benchmark.h>
 
-#include "generator/HeadlessWindow.h"
 #include "library/LibraryFixture.h"
 #include "library/LibraryLoader.h"
 
@@ -16,10 +15,9 @@ void LoadAndIndex(benchmark::State& run, bool withPlainFile) {
   if (withPlainFile) testing::WriteBytes(folder / "Puzzles.all", testing::PlainText(puzzles));
   GameState state;
   RandomSource random;
-  HeadlessWindow window(state);
   for (auto _ : run) {
     const auto fault = LoadPuzzles(state, random, folder.Path());
-    const bool indexed = BuildClueIndex(state, window);
+    const bool indexed = BuildClueIndex(state);
     if (fault || !indexed) {
       run.SkipWithError(fault ? fault->c_str() : "index build stopped");
       break;

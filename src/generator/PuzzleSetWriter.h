@@ -5,17 +5,18 @@
 #include <optional>
 #include <string>
 
+#include "core/BoardDrawing.h"
+#include "core/GameHost.h"
 #include "core/GameState.h"
-#include "core/GameWindow.h"
 #include "core/RandomSource.h"
 
 namespace gridon {
 
 // Generates and writes every puzzle, drawing each cell as it is written, and sets QuitFlag at
-// the end. Ends the program through the window when QuitFlag is found set before a puzzle or
+// the end. Ends the program through the host when QuitFlag is found set before a puzzle or
 // after an unfinished one. When "Puzzles.txt" cannot be created, opened or written it stops,
 // leaves only complete lines in the file, sets QuitFlag and returns a message for the user.
-std::optional<std::string> WritePuzzleSet(GameState& state, GameWindow& window,
+std::optional<std::string> WritePuzzleSet(GameState& state, BoardDrawing& board, GameHost& host,
                                           RandomSource& random,
                                           const std::filesystem::path& programDir);
 

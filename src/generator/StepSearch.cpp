@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/GameConstants.h"
 #include "generator/GeneratorDraws.h"
 
 namespace gridon {
@@ -36,20 +37,20 @@ class UsedMarks {
 };
 
 // The cursor fields are the loop variables, so they stand at (9, 9) afterwards.
-void DrawWholeBoard(GameState& state, GameWindow& window) {
+void DrawWholeBoard(GameState& state, BoardDrawing& board) {
   for (state.CursorX = 0; state.CursorX <= 8; ++state.CursorX) {
-    for (state.CursorY = 0; state.CursorY <= 8; ++state.CursorY) window.DrawCell();
+    for (state.CursorY = 0; state.CursorY <= 8; ++state.CursorY) board.DrawCell();
   }
 }
 
 }  // namespace
 
-GenerationCounts GeneratePuzzle(GameState& state, GameWindow& window, RandomSource& random,
-                                std::int32_t n) {
+GenerationCounts GeneratePuzzle(GameState& state, BoardDrawing& board, GameHost& host,
+                                RandomSource& random, std::int32_t n) {
   GenerationCounts counts;
   // Set-up 1 to 3.
   StartPuzzleDraws(random, n);
-  window.SetTitle("Gridon 1.0 - #" + std::to_string(n));
+  host.SetTitle(std::string(kGameTitle) + " - #" + std::to_string(n));
   // 4 and 5: the empty board, drawn.
   for (int x = 0; x <= 8; ++x) {
     for (int y = 0; y <= 8; ++y) {
@@ -58,7 +59,7 @@ GenerationCounts GeneratePuzzle(GameState& state, GameWindow& window, RandomSour
     }
   }
   UsedMarks used;
-  DrawWholeBoard(state, window);
+  DrawWholeBoard(state, board);
   // 6: the first given.
   const FirstGiven first = DrawFirstGiven(random);
   int x = first.Cell / 9;
@@ -68,7 +69,7 @@ GenerationCounts GeneratePuzzle(GameState& state, GameWindow& window, RandomSour
   state.Given[x][y] = first.Digit;
   state.CursorX = x;
   state.CursorY = y;
-  window.DrawCell();
+  board.DrawCell();
 
   // 7: the search, one step per pass.
   bool found = false;
@@ -79,8 +80,8 @@ GenerationCounts GeneratePuzzle(GameState& state, GameWindow& window, RandomSour
     ++counts.Steps;
     if (++redrawCounter >= kStepsPerRedraw) {
       redrawCounter = 0;
-      DrawWholeBoard(state, window);
-      window.LetEventsRun();
+      DrawWholeBoard(state, board);
+      board.LetEventsRun();
     }
     if (state.QuitFlag) return counts;
     x = t / 9;

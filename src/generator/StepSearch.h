@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
+#include "core/BoardDrawing.h"
+#include "core/GameHost.h"
 #include "core/GameState.h"
-#include "core/GameWindow.h"
 #include "core/RandomSource.h"
 
 namespace gridon {
@@ -22,7 +23,7 @@ struct GenerationCounts {
 
 // Leaves puzzle n on the board: its givens in state.Given, its solution in state.Entry. Returns
 // early, with an unfinished board, when QuitFlag is set during one of its yields.
-GenerationCounts GeneratePuzzle(GameState& state, GameWindow& window, RandomSource& random,
-                                std::int32_t n);
+GenerationCounts GeneratePuzzle(GameState& state, BoardDrawing& board, GameHost& host,
+                                RandomSource& random, std::int32_t n);
 
 }  // namespace gridon

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/GameConstants.h"
 #include "core/GameState.h"
 #include "library/PuzzleLine.h"
 #include "library/PuzzleLineCheck.h"
@@ -32,7 +33,7 @@ std::string TooFewLines(const std::filesystem::path& file, int lines) {
 }
 
 // Which numbers of givens the lines checked so far have, noted while each line is checked.
-using GivensSeen = std::array<bool, kMostGivens + 1>;
+using GivensSeen = std::array<bool, kMostLibraryGivens + 1>;
 
 // Checks one line and notes its number of givens when it is sound.
 std::optional<std::string> CheckLine(std::string_view line, GivensSeen& seen) {
@@ -45,11 +46,12 @@ std::optional<std::string> CheckLine(std::string_view line, GivensSeen& seen) {
 // Every number of givens the Difficulty menu offers must have a puzzle to deal.
 std::optional<std::string> FindMissingDifficulty(const std::filesystem::path& file,
                                                  const GivensSeen& seen) {
-  for (int givens = kFewestMenuGivens; givens <= kMostMenuGivens; ++givens) {
+  for (int givens = kFewestDifficultyGivens; givens <= kMostDifficultyGivens; ++givens) {
     if (!seen[static_cast<std::size_t>(givens)]) {
       return Name(file) + " has no puzzle with " + std::to_string(givens) +
              " givens; the Difficulty menu needs one for every number from " +
-             std::to_string(kFewestMenuGivens) + " to " + std::to_string(kMostMenuGivens) + ".";
+             std::to_string(kFewestDifficultyGivens) + " to " +
+             std::to_string(kMostDifficultyGivens) + ".";
     }
   }
   return std::nullopt;

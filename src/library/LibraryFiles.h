@@ -21,10 +21,6 @@ inline constexpr std::uint64_t kScrambledLibraryBytes = 10000 * 83;
 // bound keeps a huge file from being read at all.
 inline constexpr std::uint64_t kPlainLibraryMaxBytes = 16 * 1024 * 1024;
 
-// The Difficulty menu offers these numbers of givens, so each needs at least one puzzle.
-inline constexpr int kFewestMenuGivens = 25;
-inline constexpr int kMostMenuGivens = 36;
-
 // Puzzle lines indexed by puzzle number 1..10000; index 0 stays empty.
 using PuzzleTable = std::vector<std::string>;
 

@@ -10,13 +10,13 @@
 
 #include "GeneratorTestSupport.h"
 #include "SudokuChecks.h"
-#include "support/TempFolder.h"
 #include "core/GameState.h"
 #include "core/RandomSource.h"
 #include "generator/BoardLine.h"
-#include "generator/StepSearch.h"
 #include "generator/PuzzleSetWriter.h"
+#include "generator/StepSearch.h"
 #include "support/RecordingWindow.h"
+#include "support/TempFolder.h"
 
 namespace gridon {
 namespace {
@@ -66,7 +66,7 @@ std::string ExpectedLine(int n) {
   GameState state;
   RecordingWindow window(state);
   RandomSource random;
-  GeneratePuzzle(state, window, random, n);
+  GeneratePuzzle(state, window, window, random, n);
   return BoardLine(state);
 }
 
@@ -86,7 +86,7 @@ constexpr int kClosedDuring = 5;
 TEST_F(PuzzleSetWriterTest, CloseDuringPuzzleNKeepsTheCompleteLinesBeforeIt) {
   window_.OnLetEventsRun = testing::CloseInPuzzle{&window_, &state_, kClosedDuring};
 
-  EXPECT_EQ(WritePuzzleSet(state_, window_, random_, folder_.Path()), std::nullopt);
+  EXPECT_EQ(WritePuzzleSet(state_, window_, window_, random_, folder_.Path()), std::nullopt);
 
   EXPECT_TRUE(window_.Ended);
   EXPECT_EQ(window_.Calls.back().Name, "EndProgram");
@@ -111,7 +111,7 @@ TEST_F(PuzzleSetWriterTest, DrawsEachCellColumnByColumnAsItWritesTheLine) {
   // Stop in puzzle 2, so puzzle 1 is written whole; its line's drawings come right before the
   // title of puzzle 2.
   window_.OnLetEventsRun = testing::CloseInPuzzle{&window_, &state_, 2};
-  WritePuzzleSet(state_, window_, random_, folder_.Path());
+  WritePuzzleSet(state_, window_, window_, random_, folder_.Path());
 
   const auto& calls = window_.Calls;
   std::size_t secondTitle = 0;
@@ -137,7 +137,7 @@ TEST_F(PuzzleSetWriterTest, QuitFlagAlreadySetLeavesAnEmptyFileAndEndsTheProgram
   }
   state_.QuitFlag = true;
 
-  EXPECT_EQ(WritePuzzleSet(state_, window_, random_, folder_.Path()), std::nullopt);
+  EXPECT_EQ(WritePuzzleSet(state_, window_, window_, random_, folder_.Path()), std::nullopt);
 
   EXPECT_TRUE(std::filesystem::exists(Output()));
   EXPECT_EQ(std::filesystem::file_size(Output()), 0u);
@@ -150,7 +150,7 @@ TEST_F(PuzzleSetWriterTest, UnwritableFileGivesAMessageInsteadOfEndingSilently) 
   std::filesystem::create_directory(Output());
 
   const std::optional<std::string> message =
-      WritePuzzleSet(state_, window_, random_, folder_.Path());
+      WritePuzzleSet(state_, window_, window_, random_, folder_.Path());
 
   ASSERT_TRUE(message.has_value());
   EXPECT_NE(message->find("Puzzles.txt"), std::string::npos) << *message;
@@ -160,7 +160,7 @@ TEST_F(PuzzleSetWriterTest, UnwritableFileGivesAMessageInsteadOfEndingSilently) 
 
 TEST_F(PuzzleSetWriterTest, MissingFolderGivesAMessage) {
   const std::optional<std::string> message =
-      WritePuzzleSet(state_, window_, random_, folder_.Path() / "no such folder");
+      WritePuzzleSet(state_, window_, window_, random_, folder_.Path() / "no such folder");
   ASSERT_TRUE(message.has_value());
   EXPECT_TRUE(state_.QuitFlag);
 }

@@ -16,7 +16,7 @@ namespace gridon {
 namespace {
 
 // Puzzle numbers spread over the whole set: both ends, the step search's known awkward cases
-// (first pair on cell 0 or 80, redraws on a given or amid failures) and a stride through the rest.
+// (first pair on cell 0 or 80, searches with several redraws) and a stride through the rest.
 std::vector<int> SpreadNumbers() {
   std::vector<int> numbers = {1, 2, 3, 6, 7, 32, 49, 69, 288, 355, 9999, 10000};
   for (int n = 317; n < 10000; n += 401) numbers.push_back(n);
@@ -30,7 +30,7 @@ TEST_P(HeadlessMatchesStepSearch, SameGivensSolutionSolutionsAndDraws) {
   GameState state;
   testing::RecordingWindow window(state);
   RandomSource stepRandom;
-  const GenerationCounts steps = GeneratePuzzle(state, window, stepRandom, n);
+  const GenerationCounts steps = GeneratePuzzle(state, window, window, stepRandom, n);
   ASSERT_TRUE(steps.Finished);
 
   // A different history of the random source must not matter.
