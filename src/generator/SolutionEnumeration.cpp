@@ -7,42 +7,14 @@
 #include "generator/SolutionEnumeration.h"
 
 #include <array>
-#include <bit>
 
 #include "generator/GeneratorDraws.h"
+#include "library/CandidateGrid.h"
 
 namespace gridon {
 namespace {
 
-constexpr int kCells = 81;
 constexpr int kLastCell = 80;
-// Bit d (1..9) of a cell's set stands for digit d; kPlaced marks a cell whose digit is decided
-// and whose peers no longer hold it.
-constexpr std::uint16_t kDigits = 0x3FE;
-constexpr std::uint16_t kPlaced = 0x8000;
-
-// Per cell, the 20 cells that share its column, row or block.
-constexpr std::array<std::array<std::uint8_t, 20>, kCells> kPeers = [] {
-  std::array<std::array<std::uint8_t, 20>, kCells> peers{};
-  for (int t = 0; t < kCells; ++t) {
-    int k = 0;
-    for (int p = 0; p < kCells; ++p) {
-      const bool sameColumn = p / 9 == t / 9;
-      const bool sameRow = p % 9 == t % 9;
-      const bool sameBlock = p / 27 == t / 27 && (p % 9) / 3 == (t % 9) / 3;
-      if (p != t && (sameColumn || sameRow || sameBlock)) {
-        peers[static_cast<std::size_t>(t)][static_cast<std::size_t>(k++)] =
-            static_cast<std::uint8_t>(p);
-      }
-    }
-  }
-  return peers;
-}();
-
-// The free digits of every cell, by cell number.
-using Candidates = std::array<std::uint16_t, kCells>;
-
-int DigitOf(std::uint16_t cell) { return std::countr_zero(static_cast<unsigned>(cell & kDigits)); }
 
 class Enumeration {
  public:
@@ -51,14 +23,13 @@ class Enumeration {
   GeneratedPuzzle Run(std::int32_t n) {
     StartPuzzleDraws(random_, n);
     const FirstGiven first = DrawFirstGiven(random_);
-    Candidates start;
-    start.fill(kDigits);
-    Place(start, first.Cell, static_cast<std::uint16_t>(1u << first.Digit));
+    CandidateGrid start = EmptyCandidateGrid();
+    PlaceDigit(start, first.Cell, static_cast<std::uint16_t>(1u << first.Digit));
     isGiven_[static_cast<std::size_t>(first.Cell)] = true;
     Enumerate(0, start);
 
     GeneratedPuzzle puzzle;
-    for (int t = 0; t < kCells; ++t) {
+    for (int t = 0; t < kGridCells; ++t) {
       const int digit = saved_[static_cast<std::size_t>(t)];
       puzzle.Solution[t / 9][t % 9] = digit;
       puzzle.Given[t / 9][t % 9] = isGiven_[static_cast<std::size_t>(t)] ? digit : 0;
@@ -69,48 +40,23 @@ class Enumeration {
   }
 
  private:
-  // Places `bit` in cell t of `cells` and every digit that follows from it; false when some
-  // cell is left without a free digit.
-  static bool Place(Candidates& cells, int t, std::uint16_t bit) {
-    std::array<std::uint8_t, kCells> queue;
-    int next = 0;
-    int end = 0;
-    cells[static_cast<std::size_t>(t)] = bit | kPlaced;
-    queue[static_cast<std::size_t>(end++)] = static_cast<std::uint8_t>(t);
-    while (next < end) {
-      const int placed = queue[static_cast<std::size_t>(next++)];
-      const std::uint16_t digit = cells[static_cast<std::size_t>(placed)] & kDigits;
-      for (const std::uint8_t p : kPeers[static_cast<std::size_t>(placed)]) {
-        std::uint16_t& peer = cells[p];
-        if ((peer & digit) == 0) continue;
-        peer &= static_cast<std::uint16_t>(~digit);
-        if ((peer & kDigits) == 0) return false;
-        if ((peer & kPlaced) == 0 && std::has_single_bit(peer)) {
-          peer |= kPlaced;
-          queue[static_cast<std::size_t>(end++)] = p;
-        }
-      }
-    }
-    return true;
-  }
-
   // Cell t onwards, with `here` holding the digits placed before t and what follows from them.
-  void Enumerate(int t, Candidates& here) {
+  void Enumerate(int t, CandidateGrid& here) {
     const std::uint16_t cell = here[static_cast<std::size_t>(t)];
-    if ((cell & kPlaced) != 0) {
+    if ((cell & kPlacedCell) != 0) {
       // A given, or a cell with one free digit left: nothing to choose.
       if (!isGiven_[static_cast<std::size_t>(t)]) ++nodes_;
       Continue(t, here);
       return;
     }
     int givensSeen = givenCount_;
-    unsigned untried = cell & kDigits;
+    unsigned untried = cell & kCandidateDigits;
     while (untried != 0) {
       const auto bit = static_cast<std::uint16_t>(untried & -untried);
       untried &= ~static_cast<unsigned>(bit);
       ++nodes_;
-      Candidates below = here;
-      if (!Place(below, t, bit)) continue;
+      CandidateGrid below = here;
+      if (!PlaceDigit(below, t, bit)) continue;
       Continue(t, below);
       // A given made of this cell holds it, as the step search passes over givens.
       if (isGiven_[static_cast<std::size_t>(t)]) return;
@@ -123,7 +69,7 @@ class Enumeration {
   }
 
   // After cell t is placed in `cells`: the next cell, or the full solution at cell 80.
-  void Continue(int t, Candidates& cells) {
+  void Continue(int t, CandidateGrid& cells) {
     if (t < kLastCell) {
       Enumerate(t + 1, cells);
     } else {
@@ -132,23 +78,23 @@ class Enumeration {
   }
 
   // Places the givens made since `seen` in `cells`; false when no solution is left.
-  bool PlaceGivensSince(Candidates& cells, int& seen) {
+  bool PlaceGivensSince(CandidateGrid& cells, int& seen) {
     for (; seen < givenCount_; ++seen) {
       const std::uint8_t t = givenCells_[static_cast<std::size_t>(seen)];
       const auto bit = static_cast<std::uint16_t>(1u << saved_[t]);
-      if ((cells[t] & kPlaced) != 0) continue;  // already followed from the digits before
-      if ((cells[t] & bit) == 0 || !Place(cells, t, bit)) return false;
+      if ((cells[t] & kPlacedCell) != 0) continue;  // already followed from the digits before
+      if ((cells[t] & bit) == 0 || !PlaceDigit(cells, t, bit)) return false;
     }
     return true;
   }
 
   // As in the step search: each full solution after the first rules out the saved one with a
   // new given where the two differ, and takes its place.
-  void MeetSolution(const Candidates& cells) {
+  void MeetSolution(const CandidateGrid& cells) {
     ++solutionsMet_;
-    std::array<std::uint8_t, kCells> solution;
-    for (std::size_t t = 0; t < kCells; ++t) {
-      solution[t] = static_cast<std::uint8_t>(DigitOf(cells[t]));
+    std::array<std::uint8_t, kGridCells> solution;
+    for (std::size_t t = 0; t < kGridCells; ++t) {
+      solution[t] = static_cast<std::uint8_t>(LowestDigit(cells[t]));
     }
     if (solutionsMet_ > 1) {
       const int added = DrawAddedGiven(random_, [&](int c) {
@@ -161,11 +107,11 @@ class Enumeration {
   }
 
   RandomSource& random_;
-  std::array<bool, kCells> isGiven_{};
+  std::array<bool, kGridCells> isGiven_{};
   // The givens made at full solutions, in the order made.
-  std::array<std::uint8_t, kCells> givenCells_{};
+  std::array<std::uint8_t, kGridCells> givenCells_{};
   int givenCount_ = 0;
-  std::array<std::uint8_t, kCells> saved_{};
+  std::array<std::uint8_t, kGridCells> saved_{};
   std::int32_t solutionsMet_ = 0;
   std::int64_t nodes_ = 0;
 };

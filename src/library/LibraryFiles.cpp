@@ -11,9 +11,14 @@
 #include "library/PuzzleLineCheck.h"
 #include "library/RebuildTemporaries.h"
 #include "library/Scrambling.h"
+#include "library/SolutionCount.h"
 
 namespace gridon {
 namespace {
+
+constexpr const char* kNotUnique =
+    "its givens allow more than one solution, so a player who finds another one would be told "
+    "it is wrong";
 
 std::string Name(const std::filesystem::path& file) { return file.filename().string(); }
 
@@ -212,6 +217,12 @@ std::optional<std::string> ReadPlainLibrary(FileChannel& channel, const std::fil
     if (auto fault = CheckLine(line, seen)) {
       channel.Close();
       return LineFault(file, lineNumber, *fault);
+    }
+    // The game judges a full board against the line's own solution, so no other may exist.
+    // The line's grid solves its givens, so one solution alone means it is that one.
+    if (CountSolutions(line) != 1) {
+      channel.Close();
+      return LineFault(file, lineNumber, kNotUnique);
     }
     lines[static_cast<std::size_t>(lineNumber)] = line;
   }
