@@ -25,27 +25,24 @@ constexpr std::array<std::array<std::uint8_t, 20>, kGridCells> kPeers = [] {
 }  // namespace
 
 bool PlaceDigit(CandidateGrid& cells, int t, std::uint16_t digitBit) {
-  std::array<std::uint8_t, kGridCells + 1> queue;
+  std::array<std::uint8_t, kGridCells> queue;
   std::size_t next = 0;
   std::size_t end = 0;
   cells[static_cast<std::size_t>(t)] = digitBit | kPlacedCell;
   queue[end++] = static_cast<std::uint8_t>(t);
   while (next < end) {
     const std::uint8_t placed = queue[next++];
-    const auto keep = static_cast<std::uint16_t>(~(cells[placed] & kCandidateDigits));
-    // Without branches on the peers' contents, which the processor could not predict: every
-    // peer loses the digit, a peer left with one digit is placed and queued, and a peer left
-    // with none fails the placement.
-    bool emptied = false;
+    const std::uint16_t digit = cells[placed] & kCandidateDigits;
     for (const std::uint8_t p : kPeers[placed]) {
-      const auto peer = static_cast<std::uint16_t>(cells[p] & keep);
-      const bool single = (peer & kPlacedCell) == 0 && (peer & (peer - 1)) == 0;
-      emptied |= (peer & kCandidateDigits) == 0;
-      cells[p] = static_cast<std::uint16_t>(peer | (single ? kPlacedCell : 0));
-      queue[end] = p;
-      end += single ? 1 : 0;
+      std::uint16_t& peer = cells[p];
+      if ((peer & digit) == 0) continue;
+      peer &= static_cast<std::uint16_t>(~digit);
+      if ((peer & kCandidateDigits) == 0) return false;
+      if ((peer & kPlacedCell) == 0 && (peer & (peer - 1)) == 0) {
+        peer |= kPlacedCell;
+        queue[end++] = p;
+      }
     }
-    if (emptied) return false;
   }
   return true;
 }

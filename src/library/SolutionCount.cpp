@@ -54,8 +54,8 @@ bool PlaceLoneDigits(CandidateGrid& cells) {
   return true;
 }
 
-int CountFrom(CandidateGrid& cells, int limit) {
-  if (!PlaceLoneDigits(cells)) return 0;
+// The open cell with the fewest free digits, -1 when every cell is placed.
+int FewestFreeCell(const CandidateGrid& cells) {
   int best = -1;
   int fewest = 10;
   for (int t = 0; t < kGridCells && fewest > 2; ++t) {
@@ -67,7 +67,23 @@ int CountFrom(CandidateGrid& cells, int limit) {
       best = t;
     }
   }
-  if (best < 0) return 1;  // every cell placed: one solution
+  return best;
+}
+
+bool AllPlaced(const CandidateGrid& cells) {
+  for (const std::uint16_t cell : cells) {
+    if ((cell & kPlacedCell) == 0) return false;
+  }
+  return true;
+}
+
+int CountFrom(CandidateGrid& cells, int limit) {
+  // The single digits placed so far settle most grids alone; only a grid they leave open pays
+  // for the search for lone digits.
+  if (AllPlaced(cells)) return 1;
+  if (!PlaceLoneDigits(cells)) return 0;
+  const int best = FewestFreeCell(cells);
+  if (best < 0) return 1;
   int found = 0;
   for (unsigned untried = cells[static_cast<std::size_t>(best)]; untried != 0 && found < limit;
        untried &= untried - 1) {
