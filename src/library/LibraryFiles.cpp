@@ -186,6 +186,18 @@ bool FileHolds(FileChannel& channel, const std::filesystem::path& file, std::str
 
 }  // namespace
 
+std::optional<std::string> FindPlainLineFault(std::string_view line, int& givens) {
+  if (line.size() < static_cast<std::size_t>(kPuzzleLineLength)) {
+    return "it has " + std::to_string(line.size()) + " characters; a puzzle line has 81";
+  }
+  line = line.substr(0, kPuzzleLineLength);
+  if (auto fault = FindLineFault(line, givens)) return fault;
+  // The game judges a full board against the line's own solution, so no other may exist.
+  // The line's grid solves its givens, so one solution alone means it is that one.
+  if (CountSolutions(line) != 1) return std::string(kNotUnique);
+  return std::nullopt;
+}
+
 std::optional<std::string> ReadPlainLibrary(FileChannel& channel, const std::filesystem::path& file,
                                             PuzzleTable& puzzles) {
   std::uint64_t size = 0;
@@ -208,22 +220,12 @@ std::optional<std::string> ReadPlainLibrary(FileChannel& channel, const std::fil
       channel.Close();
       return LineFault(file, lineNumber, "a library has 10000 lines, and this one has more");
     }
-    if (line.size() < static_cast<std::size_t>(kPuzzleLineLength)) {
-      channel.Close();
-      return LineFault(
-          file, lineNumber,
-          "it has " + std::to_string(line.size()) + " characters; a puzzle line has 81");
-    }
-    if (auto fault = CheckLine(line, seen)) {
+    int givens = 0;
+    if (auto fault = FindPlainLineFault(line, givens)) {
       channel.Close();
       return LineFault(file, lineNumber, *fault);
     }
-    // The game judges a full board against the line's own solution, so no other may exist.
-    // The line's grid solves its givens, so one solution alone means it is that one.
-    if (CountSolutions(line) != 1) {
-      channel.Close();
-      return LineFault(file, lineNumber, kNotUnique);
-    }
+    seen[static_cast<std::size_t>(givens)] = true;
     lines[static_cast<std::size_t>(lineNumber)] = line;
   }
   const bool failed = channel.Failed();

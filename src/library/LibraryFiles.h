@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/RandomSource.h"
@@ -27,6 +28,11 @@ using PuzzleTable = std::vector<std::string>;
 // Every function below takes a file by its full path and returns nothing on success, or one
 // line for the player naming the file and, where one is at fault, the line and what is wrong.
 // On failure `puzzles` is left as it was.
+
+// What is wrong with one line of a plain library (its first 81 characters count), or nothing
+// when the game takes it: a sound puzzle line with 20 to 40 givens, which it sets in `givens`,
+// whose givens allow no solution but the line's own.
+std::optional<std::string> FindPlainLineFault(std::string_view line, int& givens);
 
 // Reads and checks a plain library. Lines may end with CR LF or LF, the last one may lack its
 // line end, and empty lines after line 10000 are ignored; a longer line keeps its first 81
