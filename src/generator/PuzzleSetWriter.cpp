@@ -23,7 +23,8 @@ std::string CannotWrite(const std::filesystem::path& path, std::int32_t n) {
 
 std::optional<std::string> WritePuzzleSet(GameState& state, BoardDrawing& board, GameHost& host,
                                           RandomSource& random,
-                                          const std::filesystem::path& programDir) {
+                                          const std::filesystem::path& programDir,
+                                          std::int32_t lastPuzzle) {
   const std::filesystem::path path = programDir / kOutputName;
   FileChannel channel;
   if (!channel.Open(path, FileChannel::Mode::Write) || !channel.Close()) {
@@ -32,7 +33,7 @@ std::optional<std::string> WritePuzzleSet(GameState& state, BoardDrawing& board,
     return CannotWrite(path, 0);
   }
 
-  for (std::int32_t n = 1; n <= kLibrarySize; ++n) {
+  for (std::int32_t n = 1; n <= lastPuzzle; ++n) {
     if (state.QuitFlag) {
       host.EndProgram();
       return std::nullopt;
