@@ -41,6 +41,8 @@ class Enumeration {
 
  private:
   // Cell t onwards, with `here` holding the digits placed before t and what follows from them.
+  // `here` is this call's own: the caller copied it for the digit it placed, or passes on a grid
+  // it no longer reads. Each level keeps one grid on the stack, so nothing is allocated.
   void Enumerate(int t, CandidateGrid& here) {
     const std::uint16_t cell = here[static_cast<std::size_t>(t)];
     if ((cell & kPlacedCell) != 0) {
