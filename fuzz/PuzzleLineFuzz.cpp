@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     Require(line.size() == 81);
     const int givens = gridon::ClueCount(line);
-    Require(givens >= gridon::kFewestGivens && givens <= gridon::kMostGivens);
+    Require(givens >= gridon::kFewestLibraryGivens && givens <= gridon::kMostLibraryGivens);
   }
 
   // Scrambling undoes itself for any bytes, and keeps a puzzle line free of line ends.

@@ -1,17 +1,13 @@
-// Benchmarks of the puzzle generator: time per search step and puzzles per second, on one thread
-// and through ordered batch generation with several.
+// Benchmarks of headless generation: puzzles per second and digits placed per puzzle on one
+// thread, and through ordered batch generation with several.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdint>
-#include <memory>
 #include <string>
 
-#include "core/GameState.h"
-#include "core/RandomSource.h"
-#include "generator/HeadlessWindow.h"
 #include "generator/OrderedGeneration.h"
-#include "generator/PuzzleGenerator.h"
+#include "generator/SolutionEnumeration.h"
 
 namespace gridon {
 namespace {
@@ -20,28 +16,23 @@ namespace {
 void BM_GeneratePuzzles(benchmark::State& bench) {
   const auto from = static_cast<std::int32_t>(bench.range(0));
   const auto to = static_cast<std::int32_t>(bench.range(1));
-  auto state = std::make_unique<GameState>();
-  HeadlessWindow window(*state);
-  RandomSource random;
-  std::int64_t steps = 0;
+  std::int64_t nodes = 0;
   std::int64_t puzzles = 0;
   for (auto _ : bench) {
     for (std::int32_t n = from; n <= to; ++n) {
-      steps += GeneratePuzzleCounted(*state, window, random, n).Steps;
+      const GeneratedPuzzle puzzle = GeneratePuzzle(n);
+      benchmark::DoNotOptimize(puzzle.Given);
+      nodes += puzzle.Nodes;
       ++puzzles;
     }
-    benchmark::DoNotOptimize(state->Entry);
   }
-  bench.counters["steps/s"] =
-      benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
-  bench.counters["time/step"] = benchmark::Counter(
-      static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  bench.counters["nodes/puzzle"] = static_cast<double>(nodes) / static_cast<double>(puzzles);
   bench.counters["puzzles/s"] =
       benchmark::Counter(static_cast<double>(puzzles), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GeneratePuzzles)
-    ->Args({1, 100})
     ->Args({1, 1000})
+    ->Args({1, 10000})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 
@@ -63,8 +54,8 @@ void BM_GenerateInOrder(benchmark::State& bench) {
       benchmark::Counter(static_cast<double>(puzzles), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GenerateInOrder)
-    ->Args({1, 1000, 1})
-    ->Args({1, 1000, 2})
+    ->Args({1, 10000, 1})
+    ->Args({1, 10000, 2})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "core/GameConstants.h"
 #include "core/ProgramInfo.h"
 #include "ui/CommandLine.h"
 #include "ui/Display.h"
@@ -27,7 +28,8 @@ std::filesystem::path ProgramDirectory() {
 // On standard error for logs and scripts, and in a box for the player.
 void ShowStartupError(gridon::Display& display, const std::string& message) {
   std::cerr << "gridon: " << message << '\n';
-  QMessageBox::critical(&display, QStringLiteral("Gridon 1.0"), QString::fromStdString(message));
+  QMessageBox::critical(&display, QString::fromUtf8(gridon::kGameTitle),
+                        QString::fromStdString(message));
 }
 
 // The arguments as Qt decodes them, program first.

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <variant>
@@ -12,6 +13,7 @@
 #include "generator/GenerateOptions.h"
 #include "generator/InterruptWatcher.h"
 #include "generator/ProgressLine.h"
+#include "library/LibraryCheck.h"
 
 namespace {
 
@@ -20,6 +22,29 @@ constexpr int kStatusFailed = 1;
 // The shell's status for a run ended by a signal: 128 plus its number.
 constexpr int kStatusSignalBase = 128;
 constexpr auto kProgressInterval = std::chrono::milliseconds(100);
+
+// --check FILE: every fault on standard error, the puzzles per number of givens on standard
+// output; status 0 only for a library the game would accept.
+int CheckLibrary(const std::filesystem::path& file) {
+  const gridon::LibraryCheckReport report = gridon::CheckPlainLibraryFile(file);
+  for (const std::string& fault : report.Faults) std::fprintf(stderr, "%s\n", fault.c_str());
+  std::puts("givens  puzzles");
+  int total = 0;
+  for (std::size_t givens = 0; givens < report.PuzzlesByGivens.size(); ++givens) {
+    const int count = report.PuzzlesByGivens[givens];
+    if (count == 0) continue;
+    std::printf("%6zu  %7d\n", givens, count);
+    total += count;
+  }
+  std::printf(" total  %7d\n", total);
+  if (!report.Accepted) {
+    std::fprintf(stderr, "%s: %zu %s; the game would refuse this library\n", file.c_str(),
+                 report.Faults.size(), report.Faults.size() == 1 ? "fault" : "faults");
+    return kStatusFailed;
+  }
+  std::printf("%s: a library the game accepts\n", file.c_str());
+  return 0;
+}
 
 }  // namespace
 
@@ -42,6 +67,7 @@ int main(int argc, char** argv) {
     std::puts("gridon-generate " GRIDON_VERSION);
     return 0;
   }
+  if (options.Check) return CheckLibrary(*options.Check);
 
   // Before any worker starts, so that every thread inherits the blocked signals.
   InterruptWatcher interrupt;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/GameConstants.h"
+
 namespace gridon {
 
 // ClueIndex(c, 0) is the number of puzzles with c givens and ClueIndex(c, 1..count) their
@@ -12,8 +14,8 @@ namespace gridon {
 // thousands of puzzles of one count fits whole. Reads outside the filled slots give 0.
 class ClueIndexTable {
  public:
-  static constexpr int kMinClues = 20;
-  static constexpr int kMaxClues = 40;
+  static constexpr int kMinClues = kFewestLibraryGivens;
+  static constexpr int kMaxClues = kMostLibraryGivens;
 
   std::int32_t operator()(int clues, int k) const {
     if (clues < kMinClues || clues > kMaxClues || k < 0) return 0;

@@ -5,13 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "core/GameConstants.h"
 #include "library/PuzzleLine.h"
 
 namespace gridon {
 namespace {
 
-constexpr int kFewestClues = 25;
-constexpr int kMostClues = 36;
 constexpr int kCentre = 4;
 
 // Working and shuffled grids hold signed cell values: -d for a given d, d for a hidden d.
@@ -29,9 +28,9 @@ struct Orders {
 int ThirdOf(float r) { return std::clamp(static_cast<int>(3.0 * static_cast<double>(r)), 0, 2); }
 
 // The number of givens of the first checked Difficulty item, 0 when none is checked.
-int CheckedClueCount(const GameWindow& window) {
-  for (int clues = kFewestClues; clues <= kMostClues; ++clues) {
-    if (window.IsNewCluesChecked(clues)) return clues;
+int CheckedClueCount(const GameHost& host) {
+  for (int clues = kFewestDifficultyGivens; clues <= kMostDifficultyGivens; ++clues) {
+    if (host.IsNewCluesChecked(clues)) return clues;
   }
   return 0;
 }
@@ -95,17 +94,19 @@ Order OrderFromDraws(float r1, float r2) {
   return {a, b, 3 - a - b};
 }
 
-void DealNewPuzzle(GameState& state, GameWindow& window, RandomSource& random, const Clock& clock) {
+void DealNewPuzzle(GameState& state, BoardDrawing& board, GameHost& host, RandomSource& random,
+                   const Clock& clock) {
   RandomSourceDraws draws(random);
-  DealNewPuzzle(state, window, draws, clock);
+  DealNewPuzzle(state, board, host, draws, clock);
 }
 
-void DealNewPuzzle(GameState& state, GameWindow& window, DealDraws& draws, const Clock& clock) {
+void DealNewPuzzle(GameState& state, BoardDrawing& board, GameHost& host, DealDraws& draws,
+                   const Clock& clock) {
   // The old game is being discarded: keys that arrive while the grid is drawn must not finish
   // it and paint its verdict over the new grid.
   state.Playing = false;
-  window.ClearSurface();
-  window.DrawGrid();
+  board.ClearSurface();
+  board.DrawGrid();
 
   for (int x = 0; x < 9; ++x) {
     for (int y = 0; y < 9; ++y) {
@@ -116,7 +117,7 @@ void DealNewPuzzle(GameState& state, GameWindow& window, DealDraws& draws, const
 
   // Each stop below leaves the empty grid with play closed, even if a deal run while the grid
   // was drawn opened it: keys must not go to a board with no puzzle on it.
-  const int clues = CheckedClueCount(window);
+  const int clues = CheckedClueCount(host);
   if (clues == 0) {
     state.Playing = false;
     return;
@@ -150,7 +151,7 @@ void DealNewPuzzle(GameState& state, GameWindow& window, DealDraws& draws, const
         state.Given[state.CursorX][state.CursorY] = digit;
         state.Entry[state.CursorX][state.CursorY] = digit;
       }
-      window.DrawCell();
+      board.DrawCell();
     }
   }
 
@@ -160,7 +161,7 @@ void DealNewPuzzle(GameState& state, GameWindow& window, DealDraws& draws, const
   // puzzle set up and open, so a key typed then goes to it, and a game that such events finish
   // or replace is not reopened behind their back.
   state.Playing = true;
-  window.DrawCursor();
+  board.DrawCursor();
 }
 
 }  // namespace gridon

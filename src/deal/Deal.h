@@ -3,9 +3,10 @@
 
 #include <array>
 
+#include "core/BoardDrawing.h"
 #include "core/Clock.h"
+#include "core/GameHost.h"
 #include "core/GameState.h"
-#include "core/GameWindow.h"
 #include "core/RandomSource.h"
 #include "deal/DealDraws.h"
 
@@ -21,9 +22,11 @@ Order OrderFromDraws(float r1, float r2);
 // givens, draws every cell, puts the cursor on (4, 4) and opens play. Play is closed while the
 // deal runs; when no item is checked or the index has no usable puzzle for the checked number,
 // the deal stops on the cleared board with play closed.
-void DealNewPuzzle(GameState& state, GameWindow& window, RandomSource& random, const Clock& clock);
+void DealNewPuzzle(GameState& state, BoardDrawing& board, GameHost& host, RandomSource& random,
+                   const Clock& clock);
 
 // The same deal taking its draws from `draws`.
-void DealNewPuzzle(GameState& state, GameWindow& window, DealDraws& draws, const Clock& clock);
+void DealNewPuzzle(GameState& state, BoardDrawing& board, GameHost& host, DealDraws& draws,
+                   const Clock& clock);
 
 }  // namespace gridon

@@ -36,8 +36,8 @@ std::variant<GenerateOptions, std::string> ParseGenerateOptions(
       name = name.substr(0, equals);
     }
     if (name == "-h") name = "--help";
-    const bool takesValue =
-        name == "--from" || name == "--to" || name == "--jobs" || name == "--output";
+    const bool takesValue = name == "--from" || name == "--to" || name == "--jobs" ||
+                            name == "--output" || name == "--check";
     const bool isFlag = name == "--quiet" || name == "--help" || name == "--version";
     if (!takesValue && !isFlag) return "unknown argument \"" + arguments[i] + "\"";
     if (!given.insert(name).second) return "option " + std::string(name) + " is given twice";
@@ -60,9 +60,10 @@ std::variant<GenerateOptions, std::string> ParseGenerateOptions(
     } else {
       return "option " + std::string(name) + " needs a value";
     }
-    if (name == "--output") {
-      if (value.empty()) return "option --output needs a file name";
-      options.Output = std::filesystem::path(std::string(value));
+    if (name == "--output" || name == "--check") {
+      if (value.empty()) return "option " + std::string(name) + " needs a file name";
+      (name == "--output" ? options.Output : options.Check.emplace()) =
+          std::filesystem::path(std::string(value));
       continue;
     }
     const std::optional<std::int64_t> number = WholeNumber(value);
@@ -80,6 +81,14 @@ std::variant<GenerateOptions, std::string> ParseGenerateOptions(
     }
     (name == "--from" ? options.Range.From : options.Range.To) = static_cast<std::int32_t>(*number);
   }
+  if (options.Check) {
+    for (const char* generating : {"--from", "--to", "--jobs", "--output"}) {
+      if (given.contains(generating)) {
+        return std::string("option --check generates nothing, so ") + generating +
+               " does not go with it";
+      }
+    }
+  }
   if (options.Range.From > options.Range.To) {
     return "--from " + std::to_string(options.Range.From) + " lies after --to " +
            std::to_string(options.Range.To);
@@ -92,6 +101,10 @@ std::string GenerateUsage(std::string_view program) {
   usage += program;
   usage +=
       " [--from A] [--to B] [--jobs J] [--output FILE] [--quiet] [--version]\n"
+      "   or: ";
+  usage += program;
+  usage +=
+      " --check FILE\n"
       "Generates puzzles A to B (default 1 to 10000) and writes them as puzzle lines, one per\n"
       "line in the order of their numbers, in the format of the library file \"Puzzles.all\".\n"
       "  --from A       first puzzle number (1 or more)\n"
@@ -100,6 +113,9 @@ std::string GenerateUsage(std::string_view program) {
       "  --output FILE  the file to write (default: Puzzles.txt in the current folder)\n"
       "  --quiet        no progress bar and no summary\n"
       "  --version      print the version and exit\n"
+      "  --check FILE   check FILE as the library \"Puzzles.all\": report every fault with its\n"
+      "                 line number and the number of puzzles for each number of givens; exit\n"
+      "                 status 0 only when the game would accept the file\n"
       "An interrupt (Ctrl+C) stops the run and leaves the complete lines written so far.\n";
   return usage;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,6 +20,8 @@ struct GenerateOptions {
   bool Quiet = false;
   bool Help = false;
   bool Version = false;
+  // Set by --check FILE: check that file as a library instead of generating anything.
+  std::optional<std::filesystem::path> Check;
 };
 
 // The options of `arguments` (without the program name), or a message saying what is wrong.

@@ -5,17 +5,13 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
 
-#include "core/GameState.h"
-#include "core/RandomSource.h"
 #include "generator/BoardLine.h"
-#include "generator/HeadlessWindow.h"
-#include "generator/PuzzleGenerator.h"
+#include "generator/SolutionEnumeration.h"
 
 namespace gridon {
 namespace {
@@ -60,7 +56,6 @@ class OrderedRun {
       const std::lock_guard lock(mutex_);
       halted_ = true;
     }
-    halt_.store(true);
     roomFreed_.notify_all();
   }
 
@@ -86,9 +81,6 @@ class OrderedRun {
   }
 
   void Work() {
-    auto state = std::make_unique<GameState>();
-    HeadlessWindow window(*state, &halt_);
-    RandomSource random;
     for (;;) {
       std::int64_t n = 0;
       {
@@ -100,11 +92,8 @@ class OrderedRun {
         if (halted_ || next_ > to_) return;
         n = next_++;
       }
-      state->QuitFlag = false;
-      const GenerationCounts counts =
-          GeneratePuzzleCounted(*state, window, random, static_cast<std::int32_t>(n));
-      if (!counts.Finished) return;
-      std::string line = BoardLine(*state);
+      const GeneratedPuzzle puzzle = GeneratePuzzle(static_cast<std::int32_t>(n));
+      std::string line = PuzzleLineOf(puzzle.Solution, puzzle.Given);
       {
         const std::lock_guard lock(mutex_);
         slots_[SlotOf(n)] = std::move(line);
@@ -116,8 +105,6 @@ class OrderedRun {
   const std::int64_t from_;
   const std::int64_t to_;
   const std::atomic<bool>& stop_;
-  // Watched by the workers' windows, so that a search gives up at its next yield.
-  std::atomic<bool> halt_{false};
 
   std::mutex mutex_;
   std::condition_variable lineReady_;

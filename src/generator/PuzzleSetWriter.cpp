@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "generator/BoardLine.h"
-#include "generator/PuzzleGenerator.h"
+#include "generator/StepSearch.h"
 #include "library/FileChannel.h"
 
 namespace gridon {
@@ -21,9 +21,10 @@ std::string CannotWrite(const std::filesystem::path& path, std::int32_t n) {
 
 }  // namespace
 
-std::optional<std::string> WritePuzzleSet(GameState& state, GameWindow& window,
+std::optional<std::string> WritePuzzleSet(GameState& state, BoardDrawing& board, GameHost& host,
                                           RandomSource& random,
-                                          const std::filesystem::path& programDir) {
+                                          const std::filesystem::path& programDir,
+                                          std::int32_t lastPuzzle) {
   const std::filesystem::path path = programDir / kOutputName;
   FileChannel channel;
   if (!channel.Open(path, FileChannel::Mode::Write) || !channel.Close()) {
@@ -32,15 +33,15 @@ std::optional<std::string> WritePuzzleSet(GameState& state, GameWindow& window,
     return CannotWrite(path, 0);
   }
 
-  for (std::int32_t n = 1; n <= kLibrarySize; ++n) {
+  for (std::int32_t n = 1; n <= lastPuzzle; ++n) {
     if (state.QuitFlag) {
-      window.EndProgram();
+      host.EndProgram();
       return std::nullopt;
     }
-    GeneratePuzzle(state, window, random, n);
+    GeneratePuzzle(state, board, host, random, n);
     if (state.QuitFlag) {
       // The generator stopped early: its board is no puzzle and is not written.
-      window.EndProgram();
+      host.EndProgram();
       return std::nullopt;
     }
 
@@ -54,7 +55,7 @@ std::optional<std::string> WritePuzzleSet(GameState& state, GameWindow& window,
     bool written = true;
     for (state.CursorX = 0; state.CursorX <= 8; ++state.CursorX) {
       for (state.CursorY = 0; state.CursorY <= 8; ++state.CursorY) {
-        window.DrawCell();
+        board.DrawCell();
         const char character = BoardCellCharacter(state, state.CursorX, state.CursorY);
         written = channel.Write(std::string_view(&character, 1)) && written;
       }

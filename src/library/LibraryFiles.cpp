@@ -5,14 +5,20 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/GameConstants.h"
 #include "core/GameState.h"
 #include "library/PuzzleLine.h"
 #include "library/PuzzleLineCheck.h"
 #include "library/RebuildTemporaries.h"
 #include "library/Scrambling.h"
+#include "library/SolutionCount.h"
 
 namespace gridon {
 namespace {
+
+constexpr const char* kNotUnique =
+    "its givens allow more than one solution, so a player who finds another one would be told "
+    "it is wrong";
 
 std::string Name(const std::filesystem::path& file) { return file.filename().string(); }
 
@@ -32,7 +38,7 @@ std::string TooFewLines(const std::filesystem::path& file, int lines) {
 }
 
 // Which numbers of givens the lines checked so far have, noted while each line is checked.
-using GivensSeen = std::array<bool, kMostGivens + 1>;
+using GivensSeen = std::array<bool, kMostLibraryGivens + 1>;
 
 // Checks one line and notes its number of givens when it is sound.
 std::optional<std::string> CheckLine(std::string_view line, GivensSeen& seen) {
@@ -45,11 +51,12 @@ std::optional<std::string> CheckLine(std::string_view line, GivensSeen& seen) {
 // Every number of givens the Difficulty menu offers must have a puzzle to deal.
 std::optional<std::string> FindMissingDifficulty(const std::filesystem::path& file,
                                                  const GivensSeen& seen) {
-  for (int givens = kFewestMenuGivens; givens <= kMostMenuGivens; ++givens) {
+  for (int givens = kFewestDifficultyGivens; givens <= kMostDifficultyGivens; ++givens) {
     if (!seen[static_cast<std::size_t>(givens)]) {
       return Name(file) + " has no puzzle with " + std::to_string(givens) +
              " givens; the Difficulty menu needs one for every number from " +
-             std::to_string(kFewestMenuGivens) + " to " + std::to_string(kMostMenuGivens) + ".";
+             std::to_string(kFewestDifficultyGivens) + " to " +
+             std::to_string(kMostDifficultyGivens) + ".";
     }
   }
   return std::nullopt;
@@ -179,6 +186,18 @@ bool FileHolds(FileChannel& channel, const std::filesystem::path& file, std::str
 
 }  // namespace
 
+std::optional<std::string> FindPlainLineFault(std::string_view line, int& givens) {
+  if (line.size() < static_cast<std::size_t>(kPuzzleLineLength)) {
+    return "it has " + std::to_string(line.size()) + " characters; a puzzle line has 81";
+  }
+  line = line.substr(0, kPuzzleLineLength);
+  if (auto fault = FindLineFault(line, givens)) return fault;
+  // The game judges a full board against the line's own solution, so no other may exist.
+  // The line's grid solves its givens, so one solution alone means it is that one.
+  if (CountSolutions(line) != 1) return std::string(kNotUnique);
+  return std::nullopt;
+}
+
 std::optional<std::string> ReadPlainLibrary(FileChannel& channel, const std::filesystem::path& file,
                                             PuzzleTable& puzzles) {
   std::uint64_t size = 0;
@@ -201,16 +220,12 @@ std::optional<std::string> ReadPlainLibrary(FileChannel& channel, const std::fil
       channel.Close();
       return LineFault(file, lineNumber, "a library has 10000 lines, and this one has more");
     }
-    if (line.size() < static_cast<std::size_t>(kPuzzleLineLength)) {
-      channel.Close();
-      return LineFault(
-          file, lineNumber,
-          "it has " + std::to_string(line.size()) + " characters; a puzzle line has 81");
-    }
-    if (auto fault = CheckLine(line, seen)) {
+    int givens = 0;
+    if (auto fault = FindPlainLineFault(line, givens)) {
       channel.Close();
       return LineFault(file, lineNumber, *fault);
     }
+    seen[static_cast<std::size_t>(givens)] = true;
     lines[static_cast<std::size_t>(lineNumber)] = line;
   }
   const bool failed = channel.Failed();

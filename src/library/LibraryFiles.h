@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/RandomSource.h"
@@ -21,16 +22,17 @@ inline constexpr std::uint64_t kScrambledLibraryBytes = 10000 * 83;
 // bound keeps a huge file from being read at all.
 inline constexpr std::uint64_t kPlainLibraryMaxBytes = 16 * 1024 * 1024;
 
-// The Difficulty menu offers these numbers of givens, so each needs at least one puzzle.
-inline constexpr int kFewestMenuGivens = 25;
-inline constexpr int kMostMenuGivens = 36;
-
 // Puzzle lines indexed by puzzle number 1..10000; index 0 stays empty.
 using PuzzleTable = std::vector<std::string>;
 
 // Every function below takes a file by its full path and returns nothing on success, or one
 // line for the player naming the file and, where one is at fault, the line and what is wrong.
 // On failure `puzzles` is left as it was.
+
+// What is wrong with one line of a plain library (its first 81 characters count), or nothing
+// when the game takes it: a sound puzzle line with 20 to 40 givens, which it sets in `givens`,
+// whose givens allow no solution but the line's own.
+std::optional<std::string> FindPlainLineFault(std::string_view line, int& givens);
 
 // Reads and checks a plain library. Lines may end with CR LF or LF, the last one may lack its
 // line end, and empty lines after line 10000 are ignored; a longer line keeps its first 81

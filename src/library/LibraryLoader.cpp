@@ -30,16 +30,13 @@ std::optional<std::string> LoadPuzzles(GameState& state, RandomSource& random,
   return std::nullopt;
 }
 
-bool BuildClueIndex(GameState& state, GameWindow& window) {
+bool BuildClueIndex(GameState& state) {
   state.ClueIndex.Clear();
   const auto last = std::min(state.Puzzles.size(), static_cast<std::size_t>(kLibrarySize) + 1);
   for (std::size_t n = 1; n < last; ++n) {
     // A count outside 20..40 is refused by the table; a checked library has none.
     state.ClueIndex.Add(ClueCount(state.Puzzles[n]), static_cast<std::int32_t>(n));
-    if (state.QuitFlag) {
-      window.EndProgram();
-      return false;
-    }
+    if (state.QuitFlag) return false;
   }
   return true;
 }

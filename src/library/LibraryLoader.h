@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/GameState.h"
-#include "core/GameWindow.h"
 #include "core/RandomSource.h"
 
 namespace gridon {
@@ -22,7 +21,8 @@ std::optional<std::string> LoadPuzzles(GameState& state, RandomSource& random,
                                        std::optional<std::string>* notUpdated = nullptr);
 
 // Fills state.ClueIndex from state.Puzzles(1..10000). A close asked for during start-up
-// (QuitFlag set) ends the program after the first puzzle indexed: returns false then.
-bool BuildClueIndex(GameState& state, GameWindow& window);
+// (QuitFlag set) stops it after the first puzzle indexed: it returns false then, and the caller
+// ends the program at once.
+bool BuildClueIndex(GameState& state);
 
 }  // namespace gridon

@@ -124,9 +124,9 @@ std::optional<std::string> FindLineFault(std::string_view line, int& givens) {
   unsigned inEveryGroup = kAllDigits;
   for (std::size_t i = 0; i < 9; ++i) inEveryGroup &= columns[i] & rows[i] & blocks[i];
   if ((inEveryGroup & kAllDigits) != kAllDigits) return DescribeGridFault(line);
-  if (count < kFewestGivens || count > kMostGivens) {
+  if (count < kFewestLibraryGivens || count > kMostLibraryGivens) {
     return "it has " + std::to_string(count) + " givens; a puzzle has " +
-           std::to_string(kFewestGivens) + " to " + std::to_string(kMostGivens);
+           std::to_string(kFewestLibraryGivens) + " to " + std::to_string(kMostLibraryGivens);
   }
   givens = count;
   return std::nullopt;

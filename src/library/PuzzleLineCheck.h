@@ -5,11 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace gridon {
+#include "core/GameConstants.h"
 
-// Givens a library puzzle may have; the clue-count index covers exactly this range.
-inline constexpr int kFewestGivens = 20;
-inline constexpr int kMostGivens = 40;
+namespace gridon {
 
 // What is wrong with `line` as a puzzle line, in words for the player ("column 3 holds the
 // digit 7 twice"), or nothing when it is sound: 81 puzzle characters whose digits form a full

@@ -31,7 +31,6 @@ namespace {
 // the exception never crosses Qt's event delivery.
 struct ProgramEnd {};
 
-constexpr const char* kTitle = "Gridon 1.0";
 constexpr const char* kLoadingTitle = "Loading...";
 constexpr int kDigitColumnLeft = 400;
 // The window's foreground colour once the library is loaded.
@@ -46,7 +45,7 @@ QString FromStd(const std::string& text) {
 Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMode mode)
     : clock_(clock), programDir_(std::move(programDir)), mode_(mode) {
   setObjectName(QStringLiteral("Display"));
-  setWindowTitle(QString::fromUtf8(kTitle));
+  setWindowTitle(QString::fromUtf8(kGameTitle));
   // A fixed-size window: title, system menu, minimise and close, no maximise button.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -93,13 +92,13 @@ void Display::BuildMenus() {
 
   QMenu* difficulty = file->addMenu(QStringLiteral("Difficulty"));
   difficulty->setObjectName(QStringLiteral("NC"));
-  for (int clues = kFirstClues; clues <= kLastClues; ++clues) {
+  for (int clues = kFewestDifficultyGivens; clues <= kMostDifficultyGivens; ++clues) {
     QAction* item = difficulty->addAction(QStringLiteral("%1 Clues").arg(clues));
     item->setObjectName(QStringLiteral("NewClues%1").arg(clues));
     item->setCheckable(true);
-    item->setChecked(clues == kLastClues);
+    item->setChecked(clues == kMostDifficultyGivens);
     connect(item, &QAction::triggered, this, [this, clues] { ChooseClues(clues); });
-    newClues_[static_cast<std::size_t>(clues - kFirstClues)] = item;
+    newClues_[static_cast<std::size_t>(clues - kFewestDifficultyGivens)] = item;
   }
   // Greyed out until there is a library to deal from.
   new_->setEnabled(false);
@@ -178,13 +177,13 @@ LoadResult Display::RunStartUp() {
     return {LoadOutcome::Failed, *message};
   }
   loadWarning_ = notUpdated.value_or("");
-  surface_.SetTextColour(kForegroundWhite);          // 11
-  if (!BuildClueIndex(state_, *this)) EndProgram();  // 12
-  state_.QuitFlag = true;                            // 13
+  surface_.SetTextColour(kForegroundWhite);   // 11
+  if (!BuildClueIndex(state_)) EndProgram();  // 12
+  state_.QuitFlag = true;                     // 13
   OpenInput();
   random_.SeedFromClock(clock_.SecondsSinceMidnight());  // 14
-  DealNewPuzzle(state_, *this, random_, clock_);         // 15
-  SetTitle(kTitle);                                      // 16
+  DealNewPuzzle(state_, *this, *this, random_, clock_);  // 15
+  SetTitle(kGameTitle);                                  // 16
   return {LoadOutcome::Running, {}};
 }
 
@@ -193,7 +192,7 @@ LoadResult Display::RunStartUp() {
 // program at its first puzzle: the program ends here instead, without loading a library that
 // may not exist yet.
 LoadResult Display::RunPuzzleSetWriter() {
-  const auto message = WritePuzzleSet(state_, *this, random_, programDir_);
+  const auto message = WritePuzzleSet(state_, *this, *this, random_, programDir_);
   // The writer's walk leaves the cursor one past the last cell.
   state_.CursorX = 0;
   state_.CursorY = 0;
@@ -273,8 +272,8 @@ void Display::RunHandler(Handler handler) {
 void Display::SetTitle(const std::string& title) { setWindowTitle(FromStd(title)); }
 
 bool Display::IsNewCluesChecked(int clues) const {
-  if (clues < kFirstClues || clues > kLastClues) return false;
-  return newClues_[static_cast<std::size_t>(clues - kFirstClues)]->isChecked();
+  if (clues < kFewestDifficultyGivens || clues > kMostDifficultyGivens) return false;
+  return newClues_[static_cast<std::size_t>(clues - kFewestDifficultyGivens)]->isChecked();
 }
 
 // The panel's own setting, whether or not the window is on screen yet.
@@ -331,15 +330,15 @@ bool Display::PreviewKey(QKeyEvent* event) {
 
 void Display::NewPuzzle() {
   if (!inputOpen_) return;
-  RunHandler([this] { DealNewPuzzle(state_, *this, random_, clock_); });
+  RunHandler([this] { DealNewPuzzle(state_, *this, *this, random_, clock_); });
 }
 
 void Display::ChooseClues(int clues) {
   if (!inputOpen_) return;
-  for (int c = kFirstClues; c <= kLastClues; ++c) {
-    newClues_[static_cast<std::size_t>(c - kFirstClues)]->setChecked(c == clues);
+  for (int c = kFewestDifficultyGivens; c <= kMostDifficultyGivens; ++c) {
+    newClues_[static_cast<std::size_t>(c - kFewestDifficultyGivens)]->setChecked(c == clues);
   }
-  RunHandler([this] { DealNewPuzzle(state_, *this, random_, clock_); });
+  RunHandler([this] { DealNewPuzzle(state_, *this, *this, random_, clock_); });
 }
 
 void Display::PressContinue() {
@@ -350,7 +349,7 @@ void Display::PressContinue() {
 
 void Display::PressDigitButton(int index) {
   if (!inputOpen_) return;
-  RunHandler([this, index] { DigitButtonClick(state_, *this, index); });
+  RunHandler([this, index] { DigitButtonClick(state_, *this, *this, index); });
 }
 
 void Display::ClickBoard(const BoardClick& click) {

@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <string>
 
+#include "core/BoardDrawing.h"
 #include "core/Clock.h"
+#include "core/GameConstants.h"
+#include "core/GameHost.h"
 #include "core/GameState.h"
-#include "core/GameWindow.h"
 #include "core/RandomSource.h"
 #include "ui/BoardRenderer.h"
 #include "ui/BoardView.h"
@@ -47,7 +49,7 @@ struct LoadResult {
 // commands, keys, board clicks and digit buttons are ignored, so nothing can change the board
 // under a search or before there is a library. Closing follows QuitFlag: a close asked for
 // before start-up has set it is cancelled and recorded; afterwards it ends the program.
-class Display : public QMainWindow, public GameWindow {
+class Display : public QMainWindow, public BoardDrawing, public GameHost {
  public:
   // `programDir` holds the library files (the executable's folder in the real program).
   Display(const Clock& clock, std::filesystem::path programDir,
@@ -78,7 +80,7 @@ class Display : public QMainWindow, public GameWindow {
   // In the screen's device pixels: one per window pixel on an unscaled screen.
   const QImage& SurfaceImage() const { return surface_.Image(); }
 
-  // GameWindow
+  // BoardDrawing
   void ClearSurface() override;
   void DrawGrid() override;
   void DrawCell() override;
@@ -86,6 +88,8 @@ class Display : public QMainWindow, public GameWindow {
   void DrawCellMarked() override;
   void ShowSuccess() override;
   void LetEventsRun() override;
+
+  // GameHost
   void SetTitle(const std::string& title) override;
   bool IsNewCluesChecked(int clues) const override;
   bool IsNagVisible() const override;
@@ -98,9 +102,6 @@ class Display : public QMainWindow, public GameWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  static constexpr int kFirstClues = 25;
-  static constexpr int kLastClues = 36;
-
   void BuildMenus();
   void ShowAbout();
   LoadResult RunStartUp();
@@ -130,7 +131,7 @@ class Display : public QMainWindow, public GameWindow {
   QLineEdit* myFocus_ = nullptr;
   DigitButtons digitButtons_{};
   QAction* new_ = nullptr;
-  std::array<QAction*, kLastClues - kFirstClues + 1> newClues_{};
+  std::array<QAction*, kMostDifficultyGivens - kFewestDifficultyGivens + 1> newClues_{};
 
   // The library is indexed: menu commands, keys, clicks and digit buttons reach the play rules.
   bool inputOpen_ = false;

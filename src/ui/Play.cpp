@@ -15,20 +15,20 @@ bool CursorOnBoard(const GameState& state) { return OnBoard(state.CursorX, state
 // Runs after every accepted digit. It reads the board as it is now, after any events that ran
 // inside the digit's DrawCursor: a board another handler emptied or replaced is not full and is
 // left alone, and a board another handler already judged gets the same verdict again.
-void CompletionCheck(GameState& state, GameWindow& window) {
+void CompletionCheck(GameState& state, BoardDrawing& board) {
   const std::int32_t correct = CountCorrect(state);
   if (correct == 0) return;
   if (correct == kCellCount) {
     state.Playing = false;
-    window.ShowSuccess();
+    board.ShowSuccess();
   } else {
-    ShowWrongCells(state, window);
+    ShowWrongCells(state, board);
   }
 }
 
 }  // namespace
 
-void KeyDown(GameState& state, GameWindow& window, int keyCode, int shiftMask) {
+void KeyDown(GameState& state, BoardDrawing& board, int keyCode, int shiftMask) {
   if (!state.Playing || shiftMask != 0 || !CursorOnBoard(state)) return;
   int dx = 0;
   int dy = 0;
@@ -49,13 +49,13 @@ void KeyDown(GameState& state, GameWindow& window, int keyCode, int shiftMask) {
       return;
   }
   if (!OnBoard(state.CursorX + dx, state.CursorY + dy)) return;
-  window.DrawCell();
+  board.DrawCell();
   state.CursorX += dx;
   state.CursorY += dy;
-  window.DrawCursor();
+  board.DrawCursor();
 }
 
-void KeyPress(GameState& state, GameWindow& window, int& charCode) {
+void KeyPress(GameState& state, BoardDrawing& board, int& charCode) {
   if (!state.Playing || charCode < kCodeOfZero || charCode > kCodeOfNine) return;
   if (!CursorOnBoard(state)) return;
   if (state.Given[state.CursorX][state.CursorY] != 0) {
@@ -63,13 +63,13 @@ void KeyPress(GameState& state, GameWindow& window, int& charCode) {
     return;
   }
   state.Entry[state.CursorX][state.CursorY] = charCode - kCodeOfZero;
-  window.DrawCell();
-  window.DrawCursor();
+  board.DrawCell();
+  board.DrawCursor();
   charCode = 0;
-  CompletionCheck(state, window);
+  CompletionCheck(state, board);
 }
 
-void MouseDown(GameState& state, GameWindow& window, int, int, float x, float y) {
+void MouseDown(GameState& state, BoardDrawing& board, int, int, float x, float y) {
   const double px = x;
   const double py = y;
   for (int cellX = 0; cellX < 9; ++cellX) {
@@ -77,22 +77,22 @@ void MouseDown(GameState& state, GameWindow& window, int, int, float x, float y)
       // Strict on all four sides: frame lines and the gaps between blocks belong to no cell.
       if (state.CellX1[cellX][cellY] < px && px < state.CellX2[cellX][cellY] &&
           state.CellY1[cellX][cellY] < py && py < state.CellY2[cellX][cellY]) {
-        if (CursorOnBoard(state)) window.DrawCell();
+        if (CursorOnBoard(state)) board.DrawCell();
         state.CursorX = cellX;
         state.CursorY = cellY;
-        window.DrawCursor();
+        board.DrawCursor();
         return;
       }
     }
   }
 }
 
-void DigitButtonClick(GameState& state, GameWindow& window, int index) {
-  if (!window.IsNagVisible() && index >= 0 && index <= 9) {
+void DigitButtonClick(GameState& state, BoardDrawing& board, GameHost& host, int index) {
+  if (!host.IsNagVisible() && index >= 0 && index <= 9) {
     int charCode = kCodeOfZero + index;
-    KeyPress(state, window, charCode);
+    KeyPress(state, board, charCode);
   }
-  window.FocusMyFocus();
+  host.FocusMyFocus();
 }
 
 std::int32_t CountCorrect(const GameState& state) {
@@ -106,12 +106,12 @@ std::int32_t CountCorrect(const GameState& state) {
   return correct;
 }
 
-void ShowWrongCells(GameState& state, GameWindow& window) {
+void ShowWrongCells(GameState& state, BoardDrawing& board) {
   state.Playing = false;
   const std::int32_t cursorX = state.CursorX;
   const std::int32_t cursorY = state.CursorY;
   for (state.CursorX = 0; state.CursorX < 9; ++state.CursorX) {
-    for (state.CursorY = 0; state.CursorY < 9; ++state.CursorY) window.DrawCellMarked();
+    for (state.CursorY = 0; state.CursorY < 9; ++state.CursorY) board.DrawCellMarked();
   }
   // The walk leaves the fields one past the board; a later click draws the old cursor cell, so
   // put them back on the cell the cursor stood on.

@@ -3,8 +3,9 @@
 
 #include <cstdint>
 
+#include "core/BoardDrawing.h"
+#include "core/GameHost.h"
 #include "core/GameState.h"
-#include "core/GameWindow.h"
 
 namespace gridon {
 
@@ -15,21 +16,21 @@ inline constexpr int kKeyRight = 39;
 inline constexpr int kKeyDown = 40;
 
 // Moves the cursor with the arrow keys; shiftMask is 0 when no Shift, Ctrl or Alt is held.
-void KeyDown(GameState& state, GameWindow& window, int keyCode, int shiftMask);
+void KeyDown(GameState& state, BoardDrawing& board, int keyCode, int shiftMask);
 
 // Writes or clears the cursor's cell for "0".."9"; sets charCode to 0 to swallow a character.
-void KeyPress(GameState& state, GameWindow& window, int& charCode);
+void KeyPress(GameState& state, BoardDrawing& board, int& charCode);
 
 // Moves the cursor to the clicked cell; any button, during and after play.
-void MouseDown(GameState& state, GameWindow& window, int button, int shiftMask, float x, float y);
+void MouseDown(GameState& state, BoardDrawing& board, int button, int shiftMask, float x, float y);
 
 // The digit button `index` (0 is "BL"): acts as that digit key unless the notice panel shows.
-void DigitButtonClick(GameState& state, GameWindow& window, int index);
+void DigitButtonClick(GameState& state, BoardDrawing& board, GameHost& host, int index);
 
 // 0 while a cell is empty, otherwise the number of cells whose entry is their solution.
 std::int32_t CountCorrect(const GameState& state);
 
 // Ends play and redraws every cell, crossing out the wrong ones.
-void ShowWrongCells(GameState& state, GameWindow& window);
+void ShowWrongCells(GameState& state, BoardDrawing& board);
 
 }  // namespace gridon

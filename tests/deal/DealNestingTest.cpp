@@ -23,7 +23,7 @@ class DealNestingTest : public DealTest {
 
   void Deal(float pick = 0.0f) {
     ScriptedDraws draws(DealDrawsOf(pick, 0.5f));
-    DealNewPuzzle(state, window, draws, clock);
+    DealNewPuzzle(state, window, window, draws, clock);
   }
 
   void Click(int x, int y) {
@@ -106,7 +106,7 @@ TEST_F(DealNestingTest, ADealWhileTheGridIsDrawnLeavesOneWholePuzzle) {
   GameState alone = state;
   RecordingWindow quiet(alone);
   ScriptedDraws draws(DealDrawsOf(0.0f, 0.5f));
-  DealNewPuzzle(alone, quiet, draws, clock);
+  DealNewPuzzle(alone, quiet, quiet, draws, clock);
   EXPECT_EQ(state.Solution, alone.Solution);
   EXPECT_EQ(state.Given, alone.Given);
 }

@@ -84,7 +84,7 @@ TEST_F(DealTest, OrderDrawsBelowOneThirdLeaveTheLineUnshuffledAndAtTwoThirdsRota
   for (const Case& c : {Case{0.0f, kUnshuffled}, Case{kBelowOneThird, kUnshuffled},
                         Case{kTwoThirds, kAllRotatedTwice}, Case{kBelowOne, kAllRotatedTwice}}) {
     ScriptedDraws draws(DealDrawsOf(0.0f, c.orderDraw));
-    DealNewPuzzle(state, window, draws, clock);
+    DealNewPuzzle(state, window, window, draws, clock);
     for (int x = 0; x < 9; ++x) {
       for (int y = 0; y < 9; ++y) {
         const char character = line[9 * c.oldOfNew[x] + c.oldOfNew[y]];
@@ -123,7 +123,7 @@ TEST_F(DealTest, EachOrderMovesItsOwnGroup) {
     values[c.firstDraw] = 0.5f;
     values[c.firstDraw + 1] = 0.5f;
     ScriptedDraws draws(values);
-    DealNewPuzzle(state, window, draws, clock);
+    DealNewPuzzle(state, window, window, draws, clock);
     for (int x = 0; x < 9; ++x) {
       for (int y = 0; y < 9; ++y) {
         const char character = line[9 * c.oldColumnOfNew[x] + c.oldRowOfNew[y]];
@@ -154,7 +154,7 @@ TEST_F(DealTest, ACharacterDecodesToItsSignedValueWhereverCellZeroLands) {
     state.ClueIndex.Clear();
     state.ClueIndex.Add(36, 1);
     ScriptedDraws draws(DealDrawsOf(0.0f, c.orderDraw));
-    DealNewPuzzle(state, window, draws, clock);
+    DealNewPuzzle(state, window, window, draws, clock);
     EXPECT_EQ(state.Solution[c.landsAt][c.landsAt], c.solution) << c.first;
     EXPECT_EQ(state.Given[c.landsAt][c.landsAt], c.given) << c.first;
     EXPECT_EQ(state.Entry[c.landsAt][c.landsAt], c.given) << c.first;
@@ -186,7 +186,7 @@ TEST_F(DealTest, ThePickDrawChoosesAPuzzleFromFirstToLastNeverPastIt) {
       state.ClueIndex.Add(36, number);
     }
     ScriptedDraws draws(DealDrawsOf(c.draw, 0.0f));
-    DealNewPuzzle(state, window, draws, clock);
+    DealNewPuzzle(state, window, window, draws, clock);
     const std::string expected = FixtureLine(30, c.expectedSlot % 9);
     for (int j = 0; j < 81; ++j) {
       ASSERT_EQ(state.Solution[j / 9][j % 9], std::abs(SignedCellValue(expected[j])))
@@ -198,7 +198,7 @@ TEST_F(DealTest, ThePickDrawChoosesAPuzzleFromFirstToLastNeverPastIt) {
 TEST_F(DealTest, TakesOneDrawThenReseedsFromTheClockThenSixteenDraws) {
   AddPuzzle(36, 1, FixtureLine(36));
   ScriptedDraws draws;
-  DealNewPuzzle(state, window, draws, clock);
+  DealNewPuzzle(state, window, window, draws, clock);
   std::vector<std::string> expected = {"Draw", "Seed"};
   expected.insert(expected.end(), 16, "Draw");
   EXPECT_EQ(draws.Log, expected);
@@ -225,7 +225,7 @@ TEST_F(DealTest, WithTheSourceInAKnownStateThePickIsFixedAndTheShuffleFollowsThe
     for (float seconds : {100.0f, 200.0f, 86399.0f}) {
       RandomSource random;
       random.Restart(seed);
-      DealNewPuzzle(state, window, random, FixedClock(seconds));
+      DealNewPuzzle(state, window, window, random, FixedClock(seconds));
       EXPECT_EQ(CountGivens(state), expectedGivens) << "seed " << seed << ", clock " << seconds;
       solutions.insert(state.Solution);
     }
@@ -259,7 +259,7 @@ TEST_F(DealTest, EveryRandomDealIsAValidGridWithItsGivensShownAndTheRestEmpty) {
   for (int deal = 0; deal < 200; ++deal) {
     state.CursorX = deal % 9;
     state.CursorY = 8 - deal % 9;
-    DealNewPuzzle(state, window, random, FixedClock(static_cast<float>(deal)));
+    DealNewPuzzle(state, window, window, random, FixedClock(static_cast<float>(deal)));
     ASSERT_TRUE(IsValidGrid(state.Solution));
     ASSERT_EQ(CountGivens(state), 33);
     for (int x = 0; x < 9; ++x) {
@@ -281,7 +281,7 @@ TEST_F(DealTest, DrawsTheGridThenEveryCellColumnByColumnThenTheCursorOnTheCentre
   state.CursorX = 8;
   state.CursorY = 2;
   ScriptedDraws draws;
-  DealNewPuzzle(state, window, draws, clock);
+  DealNewPuzzle(state, window, window, draws, clock);
 
   std::vector<RecordingWindow::Call> expected = {
       {"ClearSurface", 8, 2}, {"DrawGrid", 8, 2}, {"LetEventsRun", 8, 2}};
@@ -312,7 +312,7 @@ TEST_F(DealTest, TheFirstCheckedDifficultyItemGivesTheNumberOfGivens) {
   for (const Case& c : cases) {
     window.Checked = c.checked;
     ScriptedDraws draws;
-    DealNewPuzzle(state, window, draws, clock);
+    DealNewPuzzle(state, window, window, draws, clock);
     EXPECT_EQ(CountGivens(state), c.expectedGivens);
     EXPECT_TRUE(state.Playing);
   }
@@ -321,14 +321,14 @@ TEST_F(DealTest, TheFirstCheckedDifficultyItemGivesTheNumberOfGivens) {
 TEST_F(DealTest, ADealDuringAGameDiscardsItsEntries) {
   AddPuzzle(36, 1, FixtureLine(36));
   ScriptedDraws first;
-  DealNewPuzzle(state, window, first, clock);
+  DealNewPuzzle(state, window, window, first, clock);
   for (int x = 0; x < 9; ++x) {
     for (int y = 0; y < 9; ++y) {
       if (state.Given[x][y] == 0) state.Entry[x][y] = 5;
     }
   }
   ScriptedDraws second;
-  DealNewPuzzle(state, window, second, clock);
+  DealNewPuzzle(state, window, window, second, clock);
   EXPECT_EQ(state.Entry, state.Given);
   EXPECT_TRUE(state.Playing);
 }
@@ -377,7 +377,7 @@ TEST_F(DealTest, WithNothingUsableToDealItStopsOnTheEmptyGridWithPlayClosed) {
     fresh.Playing = true;
 
     ScriptedDraws draws;
-    DealNewPuzzle(fresh, recorder, draws, clock);
+    DealNewPuzzle(fresh, recorder, recorder, draws, clock);
 
     EXPECT_FALSE(fresh.Playing) << c.name;
     EXPECT_EQ(fresh.Entry, DigitGrid{}) << c.name;

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "GeneratorTestSupport.h"
-#include "support/TempFolder.h"
 #include "core/GameState.h"
 #include "core/RandomSource.h"
 #include "generator/BatchGenerator.h"
 #include "generator/OrderedGeneration.h"
 #include "generator/PuzzleSetWriter.h"
 #include "support/RecordingWindow.h"
+#include "support/TempFolder.h"
 
 namespace gridon {
 namespace {
@@ -36,7 +36,7 @@ const std::string& WriterBytesFor1To4() {
     testing::RecordingWindow window(state);
     RandomSource random;
     window.OnLetEventsRun = testing::CloseInPuzzle{&window, &state, 5};
-    WritePuzzleSet(state, window, random, folder.Path());
+    WritePuzzleSet(state, window, window, random, folder.Path());
     return ReadBytes(folder.Path() / "Puzzles.txt");
   }();
   return bytes;

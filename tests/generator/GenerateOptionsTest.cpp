@@ -59,6 +59,11 @@ TEST(GenerateOptionsTest, BadArgumentsAreRefusedWithAReason) {
       {"--help", "-h"},
       {"--version", "--version"},
       {"--version=1"},
+      {"--check"},
+      {"--check", ""},
+      {"--check", "a.all", "--check", "b.all"},
+      {"--check", "a.all", "--from", "3"},
+      {"--output=x.txt", "--check=a.all"},
   };
   for (const auto& arguments : bad) {
     const auto parsed = ParseGenerateOptions(arguments);
@@ -67,6 +72,15 @@ TEST(GenerateOptionsTest, BadArgumentsAreRefusedWithAReason) {
     ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << shown;
     EXPECT_FALSE(std::get<std::string>(parsed).empty()) << shown;
   }
+}
+
+TEST(GenerateOptionsTest, CheckTakesAFileAndGeneratesNothing) {
+  const auto parsed = ParseGenerateOptions({"--check", "Puzzles.all", "--quiet"});
+  ASSERT_TRUE(std::holds_alternative<GenerateOptions>(parsed)) << std::get<std::string>(parsed);
+  EXPECT_EQ(std::get<GenerateOptions>(parsed).Check, std::filesystem::path("Puzzles.all"));
+  const auto mixed = ParseGenerateOptions({"--check=Puzzles.all", "--jobs", "2"});
+  ASSERT_TRUE(std::holds_alternative<std::string>(mixed));
+  EXPECT_NE(std::get<std::string>(mixed).find("--jobs"), std::string::npos);
 }
 
 TEST(GenerateOptionsTest, ARepeatedOptionIsNamedInTheMessage) {

@@ -4,7 +4,14 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
+
+#include "library/SolutionCount.h"
+#include "support/TempFolder.h"
 
 namespace gridon {
 namespace {
@@ -41,6 +48,53 @@ TEST(GenerateProgramTest, ARepeatedOptionIsRefusedWithTheUsageText) {
   EXPECT_EQ(run.Status, 2);
   EXPECT_NE(run.Output.find("option --from is given twice"), std::string::npos) << run.Output;
   EXPECT_NE(run.Output.find("Usage: "), std::string::npos) << run.Output;
+}
+
+TEST(GenerateProgramTest, CheckAcceptsTheShippedLibraryAndShowsItsGivens) {
+  const ProgramRun run =
+      RunGenerate(std::string("--check '") + GRIDON_SOURCE_DIR + "/data/Puzzles.all'");
+  EXPECT_EQ(run.Status, 0) << run.Output;
+  EXPECT_NE(run.Output.find("givens  puzzles\n"), std::string::npos) << run.Output;
+  EXPECT_NE(run.Output.find("\n    31     1963\n"), std::string::npos) << run.Output;
+  EXPECT_NE(run.Output.find("\n total    10000\n"), std::string::npos) << run.Output;
+  EXPECT_NE(run.Output.find("a library the game accepts"), std::string::npos) << run.Output;
+}
+
+TEST(GenerateProgramTest, CheckNamesEveryDamagedLine) {
+  std::string bytes;
+  {
+    std::ifstream in(std::string(GRIDON_SOURCE_DIR) + "/data/Puzzles.all", std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  ASSERT_EQ(bytes.size(), 10000u * 83);
+  const auto at = [&](int line, int character) -> char& {
+    return bytes[static_cast<std::size_t>(line - 1) * 83 + static_cast<std::size_t>(character - 1)];
+  };
+  at(5, 6) = 'x';                        // not a puzzle character
+  std::swap(at(2000, 1), at(2000, 10));  // two columns each hold a digit twice
+  for (int k = 1; k <= 81; ++k) {        // every given hidden: too few givens
+    char& c = at(4444, k);
+    if (c >= 'A' && c <= 'I') c = static_cast<char>(c - 'A' + '1');
+  }
+  // Givens hidden one by one until a second solution opens.
+  for (int k = 1; k <= 81 && CountSolutions(std::string_view(&at(7777, 1), 81)) == 1; ++k) {
+    char& c = at(7777, k);
+    if (c >= 'A' && c <= 'I') c = static_cast<char>(c - 'A' + '1');
+  }
+  ASSERT_EQ(CountSolutions(std::string_view(&at(7777, 1), 81)), 2);
+  testing::TempFolder folder;
+  const auto damaged = folder / "Puzzles.all";
+  std::ofstream(damaged, std::ios::binary) << bytes;
+
+  const ProgramRun run = RunGenerate("--check '" + damaged.string() + "'");
+  EXPECT_EQ(run.Status, 1);
+  for (const char* named :
+       {"Puzzles.all, line 5: character 6", "Puzzles.all, line 2000: column 1",
+        "Puzzles.all, line 4444: it has 0 givens",
+        "Puzzles.all, line 7777: its givens allow more than one solution", "4 faults"}) {
+    EXPECT_NE(run.Output.find(named), std::string::npos) << named << "\n" << run.Output;
+  }
+  EXPECT_NE(run.Output.find("\n total     9996\n"), std::string::npos) << run.Output;
 }
 
 }  // namespace

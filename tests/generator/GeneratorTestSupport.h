@@ -16,13 +16,6 @@ inline constexpr int kOneRedraw = 3;            // 120,770 steps
 inline constexpr int kTwoRedraws = 32;          // 218,931 steps
 inline constexpr int kFirstPairOnCell80 = 288;  // set-up's first pair names cell 80
 inline constexpr int kFirstPairOnCell0 = 355;   // set-up's first pair names cell 0
-// Redraws at awkward points for a search that takes several steps at once: on a step that passes
-// a given (the first of two); on steps that come back to a cell amid a run of failures; on the
-// step that comes back, after a run of failures, to the cell where the search goes on.
-inline constexpr int kRedrawOnAGiven = 49;       // 290,175 steps
-inline constexpr int kRedrawsAmidFailures = 7;   // 375,793 steps
-inline constexpr int kRedrawAfterFailures = 69;  // 110,633 steps
-
 // Sets QuitFlag during the k-th time (1, 2, ...) the code under test lets events run, as a close
 // request does, after calling `atThatYield` (for example to take a snapshot of the board).
 struct CloseAtYield {

@@ -10,13 +10,13 @@
 
 #include "GeneratorTestSupport.h"
 #include "SudokuChecks.h"
-#include "support/TempFolder.h"
 #include "core/GameState.h"
 #include "core/RandomSource.h"
 #include "generator/BoardLine.h"
-#include "generator/PuzzleGenerator.h"
 #include "generator/PuzzleSetWriter.h"
+#include "generator/StepSearch.h"
 #include "support/RecordingWindow.h"
+#include "support/TempFolder.h"
 
 namespace gridon {
 namespace {
@@ -66,7 +66,7 @@ std::string ExpectedLine(int n) {
   GameState state;
   RecordingWindow window(state);
   RandomSource random;
-  GeneratePuzzle(state, window, random, n);
+  GeneratePuzzle(state, window, window, random, n);
   return BoardLine(state);
 }
 
@@ -86,7 +86,7 @@ constexpr int kClosedDuring = 5;
 TEST_F(PuzzleSetWriterTest, CloseDuringPuzzleNKeepsTheCompleteLinesBeforeIt) {
   window_.OnLetEventsRun = testing::CloseInPuzzle{&window_, &state_, kClosedDuring};
 
-  EXPECT_EQ(WritePuzzleSet(state_, window_, random_, folder_.Path()), std::nullopt);
+  EXPECT_EQ(WritePuzzleSet(state_, window_, window_, random_, folder_.Path()), std::nullopt);
 
   EXPECT_TRUE(window_.Ended);
   EXPECT_EQ(window_.Calls.back().Name, "EndProgram");
@@ -111,7 +111,7 @@ TEST_F(PuzzleSetWriterTest, DrawsEachCellColumnByColumnAsItWritesTheLine) {
   // Stop in puzzle 2, so puzzle 1 is written whole; its line's drawings come right before the
   // title of puzzle 2.
   window_.OnLetEventsRun = testing::CloseInPuzzle{&window_, &state_, 2};
-  WritePuzzleSet(state_, window_, random_, folder_.Path());
+  WritePuzzleSet(state_, window_, window_, random_, folder_.Path());
 
   const auto& calls = window_.Calls;
   std::size_t secondTitle = 0;
@@ -130,6 +130,78 @@ TEST_F(PuzzleSetWriterTest, DrawsEachCellColumnByColumnAsItWritesTheLine) {
   EXPECT_EQ(SplitCrLfLines(ReadBytes(Output())).size(), 1u);
 }
 
+TEST_F(PuzzleSetWriterTest, ACompleteRunWritesEveryLineAndLeavesQuitFlagSet) {
+  EXPECT_EQ(WritePuzzleSet(state_, window_, window_, random_, folder_.Path(), 3), std::nullopt);
+
+  EXPECT_TRUE(state_.QuitFlag) << "as after finished start-up, so the index build ends the program";
+  EXPECT_FALSE(window_.Ended);
+  EXPECT_EQ(state_.CursorX, 9);
+  EXPECT_EQ(state_.CursorY, 9);
+  const std::vector<std::string> lines = SplitCrLfLines(ReadBytes(Output()));
+  ASSERT_EQ(lines.size(), 3u);
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(lines[static_cast<std::size_t>(n - 1)], ExpectedLine(n));
+}
+
+TEST_F(PuzzleSetWriterTest, ShowsTheBoardAtEvery100000thStepWhileItGenerates) {
+  ASSERT_EQ(testing::kOneRedraw, 3);
+  WritePuzzleSet(state_, window_, window_, random_, folder_.Path(), testing::kOneRedraw);
+
+  // From the title of the last puzzle on: the empty board, the first given, one whole board
+  // with the search's digits and the yield after it with the cursor past the last cell, then the
+  // puzzle's line drawn cell by cell.
+  const auto& calls = window_.Calls;
+  std::size_t lastTitle = 0;
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    if (calls[i].Name == "SetTitle") lastTitle = i;
+  }
+  ASSERT_GT(calls.size(), lastTitle + 83);
+  std::vector<Call> expected = {{"SetTitle", calls[lastTitle].CursorX, calls[lastTitle].CursorY}};
+  const auto wholeBoard = [&expected] {
+    for (int x = 0; x <= 8; ++x) {
+      for (int y = 0; y <= 8; ++y) expected.push_back({"DrawCell", x, y});
+    }
+  };
+  wholeBoard();
+  expected.push_back(calls[lastTitle + 82]);  // the first given, wherever it fell
+  wholeBoard();
+  expected.push_back({"LetEventsRun", 9, 9});
+  wholeBoard();
+  EXPECT_EQ(std::vector<Call>(calls.begin() + static_cast<std::ptrdiff_t>(lastTitle), calls.end()),
+            expected);
+}
+
+// A drawing that fails at a chosen call, to see how far the line was written by then.
+struct DrawingFailed {};
+
+class FailingWindow : public RecordingWindow {
+ public:
+  FailingWindow(GameState& state, int failingDrawCell)
+      : RecordingWindow(state), remaining_(failingDrawCell) {}
+  void DrawCell() override {
+    if (--remaining_ == 0) throw DrawingFailed{};
+    RecordingWindow::DrawCell();
+  }
+
+ private:
+  int remaining_;
+};
+
+TEST_F(PuzzleSetWriterTest, DrawsEachCellBeforeItsCharacterIsWritten) {
+  // The cells the generator draws for puzzle 1; the line's own drawings follow them.
+  GameState alone;
+  RecordingWindow generatorOnly(alone);
+  RandomSource random;
+  GeneratePuzzle(alone, generatorOnly, generatorOnly, random, 1);
+  const auto generatorCells = static_cast<int>(generatorOnly.CallsNamed("DrawCell").size());
+
+  constexpr int kCellsDrawn = 40;  // the drawing of cell 41 of the line fails
+  FailingWindow failing(state_, generatorCells + kCellsDrawn + 1);
+  EXPECT_THROW(WritePuzzleSet(state_, failing, failing, random_, folder_.Path()), DrawingFailed);
+
+  EXPECT_EQ(ReadBytes(Output()), ExpectedLine(1).substr(0, kCellsDrawn))
+      << "a character is written only after its cell is drawn";
+}
+
 TEST_F(PuzzleSetWriterTest, QuitFlagAlreadySetLeavesAnEmptyFileAndEndsTheProgram) {
   {
     std::ofstream old(Output(), std::ios::binary);
@@ -137,7 +209,7 @@ TEST_F(PuzzleSetWriterTest, QuitFlagAlreadySetLeavesAnEmptyFileAndEndsTheProgram
   }
   state_.QuitFlag = true;
 
-  EXPECT_EQ(WritePuzzleSet(state_, window_, random_, folder_.Path()), std::nullopt);
+  EXPECT_EQ(WritePuzzleSet(state_, window_, window_, random_, folder_.Path()), std::nullopt);
 
   EXPECT_TRUE(std::filesystem::exists(Output()));
   EXPECT_EQ(std::filesystem::file_size(Output()), 0u);
@@ -150,7 +222,7 @@ TEST_F(PuzzleSetWriterTest, UnwritableFileGivesAMessageInsteadOfEndingSilently) 
   std::filesystem::create_directory(Output());
 
   const std::optional<std::string> message =
-      WritePuzzleSet(state_, window_, random_, folder_.Path());
+      WritePuzzleSet(state_, window_, window_, random_, folder_.Path());
 
   ASSERT_TRUE(message.has_value());
   EXPECT_NE(message->find("Puzzles.txt"), std::string::npos) << *message;
@@ -160,7 +232,7 @@ TEST_F(PuzzleSetWriterTest, UnwritableFileGivesAMessageInsteadOfEndingSilently) 
 
 TEST_F(PuzzleSetWriterTest, MissingFolderGivesAMessage) {
   const std::optional<std::string> message =
-      WritePuzzleSet(state_, window_, random_, folder_.Path() / "no such folder");
+      WritePuzzleSet(state_, window_, window_, random_, folder_.Path() / "no such folder");
   ASSERT_TRUE(message.has_value());
   EXPECT_TRUE(state_.QuitFlag);
 }

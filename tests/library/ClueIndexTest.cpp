@@ -4,20 +4,16 @@
 
 #include "LibraryFixture.h"
 #include "library/LibraryLoader.h"
-#include "support/RecordingWindow.h"
 
 namespace gridon {
 namespace {
 
 using testing::FixtureLibrary;
-using testing::RecordingWindow;
 
 TEST(ClueIndexTest, EveryPuzzleIsListedOnceUnderItsCountInAscendingOrder) {
   GameState state;
   state.Puzzles = FixtureLibrary();
-  RecordingWindow window(state);
-  ASSERT_TRUE(BuildClueIndex(state, window));
-  EXPECT_TRUE(window.Calls.empty());
+  ASSERT_TRUE(BuildClueIndex(state));
 
   int total = 0;
   for (int c = 20; c <= 40; ++c) {
@@ -47,8 +43,7 @@ TEST(ClueIndexTest, CountsOfThousandsAreHeldWhole) {
     if (n > 3500 && n <= 4500) return 30;
     return 25 + n % 5;
   });
-  RecordingWindow window(state);
-  ASSERT_TRUE(BuildClueIndex(state, window));
+  ASSERT_TRUE(BuildClueIndex(state));
   EXPECT_EQ(state.ClueIndex(31, 0), 2500);
   EXPECT_EQ(state.ClueIndex(31, 1), 1001);
   EXPECT_EQ(state.ClueIndex(31, 2500), 3500);
@@ -56,13 +51,11 @@ TEST(ClueIndexTest, CountsOfThousandsAreHeldWhole) {
   EXPECT_EQ(state.ClueIndex(30, 1), 3501);
 }
 
-TEST(ClueIndexTest, ACloseAskedForDuringStartUpEndsTheProgramAfterTheFirstPuzzle) {
+TEST(ClueIndexTest, ACloseAskedForDuringStartUpStopsTheBuildAfterTheFirstPuzzle) {
   GameState state;
   state.Puzzles = FixtureLibrary();
   state.QuitFlag = true;
-  RecordingWindow window(state);
-  EXPECT_FALSE(BuildClueIndex(state, window));
-  EXPECT_EQ(window.Names(), std::vector<std::string>{"EndProgram"});
+  EXPECT_FALSE(BuildClueIndex(state)) << "the caller ends the program";
   int total = 0;
   for (int c = 20; c <= 40; ++c) total += state.ClueIndex(c, 0);
   EXPECT_EQ(total, 1);

@@ -20,8 +20,15 @@
 
 namespace gridon::testing {
 
-// Puzzle n of a fixture library: one solved grid with its digits relabelled by the n-th
-// permutation of 1..9 (so every line differs), and `givens` letters spread over the board.
+// A puzzle with 24 givens and exactly one solution (line 1038 of the shipped library): every
+// fixture puzzle with 24 givens or more keeps its givens, so it has one solution too.
+inline constexpr std::string_view kUniqueBase =
+    "1234579FH48FB391577E918F23D26G8IC54151H67D3B939D52178F645I1B8G39C2G684A5H7A3D5692";
+
+// Puzzle n of a fixture library: the unique base puzzle with its digits relabelled by the n-th
+// permutation of 1..9 (so every line differs), and exactly `givens` letters: the base's givens
+// with more spread over the board, or, below 24, only some of them (such a line is refused by
+// the givens limits anyway).
 inline std::string FixtureLine(int n, int givens) {
   std::array<int, 9> pool = {1, 2, 3, 4, 5, 6, 7, 8, 9};
   std::array<int, 9> relabel{};
@@ -35,14 +42,32 @@ inline std::string FixtureLine(int n, int givens) {
       pool[static_cast<std::size_t>(j)] = pool[static_cast<std::size_t>(j + 1)];
     }
   }
+  const auto baseGiven = [](int k) { return kUniqueBase[static_cast<std::size_t>(k)] >= 'A'; };
+  const auto baseDigit = [](int k) {
+    const char c = kUniqueBase[static_cast<std::size_t>(k)];
+    return c >= 'A' ? c - 'A' + 1 : c - '0';
+  };
+  // 37 is prime to 81, so k -> (37k + n) mod 81 ranks the cells in an order that differs by n.
+  std::array<int, 81> byRank{};
+  for (int k = 0; k < 81; ++k) byRank[static_cast<std::size_t>((37 * k + n) % 81)] = k;
+  std::array<bool, 81> given{};
+  int count = 0;
+  const bool keepBase = givens >= 24;
+  for (int k = 0; k < 81 && keepBase; ++k) {
+    given[static_cast<std::size_t>(k)] = baseGiven(k);
+    count += baseGiven(k) ? 1 : 0;
+  }
+  for (int rank = 0; rank < 81 && count < givens; ++rank) {
+    const int k = byRank[static_cast<std::size_t>(rank)];
+    if (given[static_cast<std::size_t>(k)] || (!keepBase && !baseGiven(k))) continue;
+    given[static_cast<std::size_t>(k)] = true;
+    ++count;
+  }
   std::string line(81, '?');
   for (int k = 0; k < 81; ++k) {
-    const int x = k / 9;
-    const int y = k % 9;
-    const int digit = relabel[static_cast<std::size_t>((3 * y + y / 3 + x) % 9)];
-    // 37 is prime to 81, so k -> (37k + n) mod 81 is a permutation: exactly `givens` letters.
-    const bool given = (37 * k + n) % 81 < givens;
-    line[static_cast<std::size_t>(k)] = static_cast<char>((given ? 'A' : '1') + digit - 1);
+    const int digit = relabel[static_cast<std::size_t>(baseDigit(k) - 1)];
+    const bool isGiven = given[static_cast<std::size_t>(k)];
+    line[static_cast<std::size_t>(k)] = static_cast<char>((isGiven ? 'A' : '1') + digit - 1);
   }
   return line;
 }

@@ -17,8 +17,10 @@
 #include "library/FileChannel.h"
 #include "library/LibraryFiles.h"
 #include "library/LibraryLoader.h"
+#include "library/PuzzleLineCheck.h"
 #include "library/RebuildTemporaries.h"
 #include "library/Scrambling.h"
+#include "library/SolutionCount.h"
 
 namespace gridon {
 namespace {
@@ -122,6 +124,15 @@ struct BadCase {
   std::uint64_t HugeSize = 0;  // when set, the file is this long and reads as zeros
 };
 
+// A sound line whose 21 givens allow more than one solution: the first 21 givens of the fixture's
+// unique puzzle. A player who fills in another solution would be told it is wrong.
+std::string SeveralSolutions() {
+  const std::string line = testing::FixtureLine(4321, 21);
+  EXPECT_EQ(FindLineFault(line), std::nullopt);
+  EXPECT_EQ(CountSolutions(line), 2);
+  return line;
+}
+
 std::string WithLine(std::vector<std::string> puzzles, int n, const std::string& line) {
   puzzles[static_cast<std::size_t>(n)] = line;
   return PlainText(puzzles);
@@ -189,6 +200,10 @@ std::vector<BadCase> BadCases() {
        WithLine(good, 9000, testing::FixtureLine(9000, 19)),
        scrambled,
        {"Puzzles.all", "line 9000", "19 givens"}},
+      {"plain puzzle with several solutions",
+       WithLine(good, 4321, SeveralSolutions()),
+       scrambled,
+       {"Puzzles.all", "line 4321", "more than one solution"}},
       {"plain missing difficulty", PlainText(no27), scrambled, {"Puzzles.all", "27 givens"}},
       {"plain binary", RandomBytes(200000), scrambled, {"Puzzles.all", "line 1:"}},
       {"plain huge", std::string(), scrambled, {"Puzzles.all", "not a puzzle library"}, 1ull << 30},

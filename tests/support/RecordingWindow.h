@@ -1,5 +1,5 @@
-// A game window for tests: records every call with the cursor it saw, and can run a scripted
-// "nested event" whenever the code under test lets window events run.
+// The window's drawing and host services for tests: records every call with the cursor it saw, and
+// can run a scripted "nested event" whenever the code under test lets window events run.
 #pragma once
 
 #include <functional>
@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/BoardDrawing.h"
+#include "core/GameHost.h"
 #include "core/GameState.h"
-#include "core/GameWindow.h"
 
 namespace gridon::testing {
 
-class RecordingWindow : public GameWindow {
+class RecordingWindow : public BoardDrawing, public GameHost {
  public:
   struct Call {
     std::string Name;

@@ -193,7 +193,7 @@ TEST_F(PlayTest, TheLastRightDigitShowsTheBannerAndLeavesTheCursorRing) {
   window.Calls.clear();
   EXPECT_EQ(Press('4'), '4');
   KeyDown(state, window, kKeyLeft, 0);
-  DigitButtonClick(state, window, 4);
+  DigitButtonClick(state, window, window, 4);
   EXPECT_EQ(window.Names(), std::vector<std::string>{"FocusMyFocus"});
   EXPECT_EQ(state.Entry[8][0], state.Solution[8][0]);
 }
@@ -321,7 +321,7 @@ TEST_F(PlayTest, DigitButtonsActAsDigitKeysUnlessTheNoticeShowsAndAlwaysRefocus)
     window.NagVisible = c.nagVisible;
     const int entryBefore = state.Entry[c.x][c.y];
     window.Calls.clear();
-    DigitButtonClick(state, window, c.index);
+    DigitButtonClick(state, window, window, c.index);
     EXPECT_EQ(state.Entry[c.x][c.y], c.entryAfter < 0 ? entryBefore : c.entryAfter) << c.name;
     const std::vector<std::string> expected =
         c.entryAfter < 0
@@ -334,7 +334,7 @@ TEST_F(PlayTest, DigitButtonsActAsDigitKeysUnlessTheNoticeShowsAndAlwaysRefocus)
 TEST_F(PlayTest, TheLastDigitButtonEndsTheGameAndStillRefocuses) {
   FillAllBut({8, 0});
   MoveCursor(8, 0);
-  DigitButtonClick(state, window, state.Solution[8][0]);
+  DigitButtonClick(state, window, window, state.Solution[8][0]);
   EXPECT_FALSE(state.Playing);
   EXPECT_EQ(window.Names(), (std::vector<std::string>{"DrawCell", "DrawCursor", "LetEventsRun",
                                                       "ShowSuccess", "FocusMyFocus"}));

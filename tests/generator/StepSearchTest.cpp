@@ -1,17 +1,15 @@
-// Tests of the puzzle generator: the fast search against a plain one, the finished puzzle, the
-// redraw points and a close request during a yield.
+// Tests of the step search in the window: the finished puzzle, the redraw points and a close
+// request during a yield.
 #include <gtest/gtest.h>
 
 #include <bitset>
-#include <utility>
 #include <vector>
 
 #include "GeneratorTestSupport.h"
-#include "LiteralGenerator.h"
 #include "SudokuChecks.h"
 #include "core/GameState.h"
 #include "core/RandomSource.h"
-#include "generator/PuzzleGenerator.h"
+#include "generator/StepSearch.h"
 #include "support/RecordingWindow.h"
 
 namespace gridon {
@@ -20,7 +18,6 @@ namespace {
 using testing::CountGivens;
 using testing::CountSolutions;
 using testing::IsFullValidGrid;
-using testing::LiteralGenerator;
 using testing::RecordingWindow;
 using Call = RecordingWindow::Call;
 
@@ -39,88 +36,6 @@ struct Generation {
   RandomSource Random;
 };
 
-// A window that also keeps the board each yield shows, that is, what each redraw drew.
-class BoardRecordingWindow : public RecordingWindow {
- public:
-  explicit BoardRecordingWindow(GameState& state) : RecordingWindow(state), state_(state) {}
-
-  void LetEventsRun() override {
-    Boards.push_back({state_.Entry, state_.Given});
-    RecordingWindow::LetEventsRun();
-  }
-
-  std::vector<std::pair<DigitGrid, DigitGrid>> Boards;
-
- private:
-  GameState& state_;
-};
-
-struct RecordedGeneration {
-  GameState State;
-  BoardRecordingWindow Window{State};
-  RandomSource Random;
-};
-
-// The fast generator must do exactly what the steps say: the same window calls with the same
-// cursor, the same board at every redraw and at the end, the same draws and the same number of
-// steps and solutions.
-struct LiteralCase {
-  int N;
-  int CloseAtYield;  // 0: no close request
-};
-
-class MatchesLiteralGenerator : public ::testing::TestWithParam<LiteralCase> {};
-
-TEST_P(MatchesLiteralGenerator, CallForCall) {
-  const LiteralCase c = GetParam();
-  RecordedGeneration fast;
-  RecordedGeneration plain;
-  // Different histories of the random source must not matter.
-  for (int i = 0; i < 17; ++i) fast.Random.Draw();
-  plain.Random.SeedFromClock(4711.0f);
-  if (c.CloseAtYield > 0) {
-    testing::ScheduleClose(fast.Window, fast.State, c.CloseAtYield);
-    testing::ScheduleClose(plain.Window, plain.State, c.CloseAtYield);
-  }
-
-  const GenerationCounts counts = GeneratePuzzleCounted(fast.State, fast.Window, fast.Random, c.N);
-  const testing::LiteralCounts expected =
-      LiteralGenerator(plain.State, plain.Window, plain.Random).Generate(c.N);
-
-  EXPECT_EQ(counts.Steps, expected.Steps);
-  EXPECT_EQ(counts.SolutionsMet, expected.SolutionsMet);
-  EXPECT_EQ(counts.Finished, expected.Finished);
-  EXPECT_EQ(fast.Window.Calls, plain.Window.Calls);
-  EXPECT_EQ(fast.Window.Boards, plain.Window.Boards);
-  EXPECT_EQ(fast.Window.Title, plain.Window.Title);
-  EXPECT_EQ(fast.State.Entry, plain.State.Entry);
-  EXPECT_EQ(fast.State.Given, plain.State.Given);
-  EXPECT_EQ(fast.State.CursorX, plain.State.CursorX);
-  EXPECT_EQ(fast.State.CursorY, plain.State.CursorY);
-  EXPECT_EQ(fast.Random.Draw(), plain.Random.Draw()) << "a different number of draws was taken";
-}
-
-INSTANTIATE_TEST_SUITE_P(Puzzles, MatchesLiteralGenerator,
-                         ::testing::Values(LiteralCase{testing::kShortSearch, 0},
-                                           LiteralCase{testing::kOneRedraw, 0},
-                                           LiteralCase{testing::kTwoRedraws, 0},
-                                           LiteralCase{testing::kFirstPairOnCell80, 0},
-                                           LiteralCase{testing::kFirstPairOnCell0, 0},
-                                           LiteralCase{testing::kRedrawOnAGiven, 0},
-                                           LiteralCase{testing::kRedrawsAmidFailures, 0},
-                                           LiteralCase{testing::kRedrawAfterFailures, 0},
-                                           LiteralCase{testing::kTwoRedraws, 2},
-                                           LiteralCase{testing::kRedrawsAmidFailures, 3}),
-                         [](const auto& info) {
-                           std::string name = "N";
-                           name += std::to_string(info.param.N);
-                           if (info.param.CloseAtYield > 0) {
-                             name += "_ClosedAtYield";
-                             name += std::to_string(info.param.CloseAtYield);
-                           }
-                           return name;
-                         });
-
 // The numbers above stand for the cases their names promise.
 TEST(PuzzleGeneratorTest, FirstPairOfTheKnownNumbersNamesCell0Or80) {
   const auto firstCell = [](int n) {
@@ -136,23 +51,23 @@ TEST(PuzzleGeneratorTest, FirstPairOfTheKnownNumbersNamesCell0Or80) {
 
 TEST(PuzzleGeneratorTest, SameNumberSameBoardWhateverRanBetween) {
   Generation g;
-  GeneratePuzzle(g.State, g.Window, g.Random, testing::kShortSearch);
+  GeneratePuzzle(g.State, g.Window, g.Window, g.Random, testing::kShortSearch);
   const DigitGrid entry = g.State.Entry;
   const DigitGrid given = g.State.Given;
 
-  GeneratePuzzle(g.State, g.Window, g.Random, testing::kFirstPairOnCell0);
+  GeneratePuzzle(g.State, g.Window, g.Window, g.Random, testing::kFirstPairOnCell0);
   for (int i = 0; i < 1000; ++i) g.Random.Draw();
   g.Random.SeedFromClock(123.0f);
   ASSERT_NE(g.State.Given, given);
 
-  GeneratePuzzle(g.State, g.Window, g.Random, testing::kShortSearch);
+  GeneratePuzzle(g.State, g.Window, g.Window, g.Random, testing::kShortSearch);
   EXPECT_EQ(g.State.Entry, entry);
   EXPECT_EQ(g.State.Given, given);
 }
 
 TEST(PuzzleGeneratorTest, TitleNamesThePuzzleAndStaysAfterwards) {
   Generation g;
-  GeneratePuzzle(g.State, g.Window, g.Random, 7);
+  GeneratePuzzle(g.State, g.Window, g.Window, g.Random, 7);
   EXPECT_EQ(g.Window.Title, "Gridon 1.0 - #7");
   EXPECT_EQ(g.Window.CallsNamed("SetTitle").size(), 1u);
 }
@@ -165,7 +80,7 @@ TEST_P(FinishedPuzzle, HasExactlyOneSolutionLeftInEntry) {
   g.State.Playing = true;
   const DigitGrid solutionBefore = g.State.Solution;
 
-  const GenerationCounts counts = GeneratePuzzleCounted(g.State, g.Window, g.Random, GetParam());
+  const GenerationCounts counts = GeneratePuzzle(g.State, g.Window, g.Window, g.Random, GetParam());
 
   ASSERT_TRUE(counts.Finished);
   EXPECT_TRUE(IsFullValidGrid(g.State.Entry));
@@ -195,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, FinishedPuzzle,
 TEST(PuzzleGeneratorTest, ShortSearchDrawsOnlyTheEmptyBoardAndTheFirstGiven) {
   Generation g;
   const GenerationCounts counts =
-      GeneratePuzzleCounted(g.State, g.Window, g.Random, testing::kShortSearch);
+      GeneratePuzzle(g.State, g.Window, g.Window, g.Random, testing::kShortSearch);
   ASSERT_LT(counts.Steps, 100000);
 
   std::vector<Call> expected = {{"SetTitle", 0, 0}};
@@ -223,7 +138,7 @@ TEST(PuzzleGeneratorTest, LongSearchRedrawsAndYieldsAtEvery100000thStep) {
   };
   g.Window.OnLetEventsRun = Recorder{&g, &atYields};
   const GenerationCounts counts =
-      GeneratePuzzleCounted(g.State, g.Window, g.Random, testing::kTwoRedraws);
+      GeneratePuzzle(g.State, g.Window, g.Window, g.Random, testing::kTwoRedraws);
   ASSERT_TRUE(counts.Finished);
   ASSERT_EQ(counts.Steps / 100000, 2);
 
@@ -253,7 +168,7 @@ TEST(PuzzleGeneratorTest, CloseDuringAYieldReturnsBeforeTheBoardChanges) {
   });
 
   const GenerationCounts counts =
-      GeneratePuzzleCounted(g.State, g.Window, g.Random, testing::kOneRedraw);
+      GeneratePuzzle(g.State, g.Window, g.Window, g.Random, testing::kOneRedraw);
 
   EXPECT_FALSE(counts.Finished);
   EXPECT_EQ(counts.Steps, 100000) << "the 100,000th step yields and sees the close";
@@ -268,7 +183,7 @@ TEST(PuzzleGeneratorTest, QuitFlagAlreadySetStopsInTheFirstStep) {
   Generation g;
   g.State.QuitFlag = true;
   const GenerationCounts counts =
-      GeneratePuzzleCounted(g.State, g.Window, g.Random, testing::kShortSearch);
+      GeneratePuzzle(g.State, g.Window, g.Window, g.Random, testing::kShortSearch);
 
   EXPECT_FALSE(counts.Finished);
   EXPECT_EQ(counts.Steps, 1);
