@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/ProgramInfo.h"
 #include "generator/BatchGenerator.h"
 #include "generator/GenerateOptions.h"
 #include "generator/InterruptWatcher.h"
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.Version) {
-    std::puts("gridon-generate " GRIDON_VERSION);
+    std::printf("gridon-generate %s\n", gridon::kVersion);
     return 0;
   }
   if (options.Check) return CheckLibrary(*options.Check);

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QPalette>
 
+#include "core/GameConstants.h"
+
 namespace gridon {
 namespace {
 
@@ -14,8 +16,6 @@ QFont PanelFont(double points, bool bold) {
   font.setBold(bold);
   return font;
 }
-
-constexpr const char* kTitle = "Welcome to Gridon 1.0";
 
 // Three short paragraphs; the label is 169 pixels high, and the substitute fonts run wide.
 constexpr const char* kHowToPlay =
@@ -29,7 +29,7 @@ constexpr const char* kHowToPlay =
 
 NoticePanel::NoticePanel(QWidget* parent)
     : QFrame(parent),
-      label1_(new QLabel(QString::fromUtf8(kTitle), this)),
+      label1_(new QLabel(QStringLiteral("Welcome to ") + QString::fromUtf8(kGameTitle), this)),
       label2_(new QLabel(QString::fromUtf8(kHowToPlay), this)),
       continue_(new QPushButton(QStringLiteral("Continue"), this)) {
   setObjectName(QStringLiteral("Nag"));
