@@ -7,6 +7,7 @@
 #include "generator/SolutionEnumeration.h"
 
 #include <array>
+#include <bit>
 
 #include "generator/GeneratorDraws.h"
 #include "library/CandidateGrid.h"
@@ -24,7 +25,7 @@ class Enumeration {
     StartPuzzleDraws(random_, n);
     const FirstGiven first = DrawFirstGiven(random_);
     CandidateGrid start = EmptyCandidateGrid();
-    PlaceDigit(start, first.Cell, static_cast<std::uint16_t>(1u << first.Digit));
+    PlaceDigit(start, first.Cell, first.Digit);
     isGiven_[static_cast<std::size_t>(first.Cell)] = true;
     Enumerate(0, start);
 
@@ -44,28 +45,27 @@ class Enumeration {
   // `here` is this call's own: the caller copied it for the digit it placed, or passes on a grid
   // it no longer reads. Each level keeps one grid on the stack, so nothing is allocated.
   void Enumerate(int t, CandidateGrid& here) {
-    const std::uint16_t cell = here[static_cast<std::size_t>(t)];
-    if ((cell & kPlacedCell) != 0) {
+    if (here.Placed.Has(t)) {
       // A given, or a cell with one free digit left: nothing to choose.
       if (!isGiven_[static_cast<std::size_t>(t)]) ++nodes_;
       Continue(t, here);
       return;
     }
     int givensSeen = givenCount_;
-    unsigned untried = cell & kCandidateDigits;
+    unsigned untried = FreeDigits(here, t);
     while (untried != 0) {
-      const auto bit = static_cast<std::uint16_t>(untried & -untried);
-      untried &= ~static_cast<unsigned>(bit);
+      const int digit = std::countr_zero(untried);
+      untried &= untried - 1;
       ++nodes_;
       CandidateGrid below = here;
-      if (!PlaceDigit(below, t, bit)) continue;
+      if (!PlaceDigit(below, t, digit)) continue;
       Continue(t, below);
       // A given made of this cell holds it, as the step search passes over givens.
       if (isGiven_[static_cast<std::size_t>(t)]) return;
       // Givens made below, in later cells, bind the rest of this cell's digits too.
       if (givensSeen != givenCount_) {
         if (!PlaceGivensSince(here, givensSeen)) return;
-        untried &= here[static_cast<std::size_t>(t)];
+        untried &= FreeDigits(here, t);
       }
     }
   }
@@ -83,9 +83,9 @@ class Enumeration {
   bool PlaceGivensSince(CandidateGrid& cells, int& seen) {
     for (; seen < givenCount_; ++seen) {
       const std::uint8_t t = givenCells_[static_cast<std::size_t>(seen)];
-      const auto bit = static_cast<std::uint16_t>(1u << saved_[t]);
-      if ((cells[t] & kPlacedCell) != 0) continue;  // already followed from the digits before
-      if ((cells[t] & bit) == 0 || !PlaceDigit(cells, t, bit)) return false;
+      const int digit = saved_[t];
+      if (cells.Placed.Has(t)) continue;  // already followed from the digits before
+      if ((FreeDigits(cells, t) >> digit & 1u) == 0 || !PlaceDigit(cells, t, digit)) return false;
     }
     return true;
   }
@@ -96,7 +96,8 @@ class Enumeration {
     ++solutionsMet_;
     std::array<std::uint8_t, kGridCells> solution;
     for (std::size_t t = 0; t < kGridCells; ++t) {
-      solution[t] = static_cast<std::uint8_t>(LowestDigit(cells[t]));
+      solution[t] =
+          static_cast<std::uint8_t>(std::countr_zero(FreeDigits(cells, static_cast<int>(t))));
     }
     if (solutionsMet_ > 1) {
       const int added = DrawAddedGiven(random_, [&](int c) {
