@@ -20,9 +20,18 @@ constexpr std::array<CellSet, kGridCells> kPeers = [] {
   return peers;
 }();
 
-// Places every open cell left with a single digit, round after round until none is; false when
-// some cell has no digit left. Two such cells in one group with the same digit take it from
-// each other, which the next round finds.
+}  // namespace
+
+void SetDigit(CandidateGrid& grid, int t, int d) {
+  const CellSet cell = CellSet::Of(t);
+  for (CellSet& places : grid.Places) places &= ~cell;
+  CellSet& places = grid.Places[static_cast<std::size_t>(d - 1)];
+  places = (places & ~kPeers[static_cast<std::size_t>(t)]) | cell;
+  grid.Placed |= cell;
+}
+
+// Round after round: two cells of one group left with the same single digit take it from each
+// other, which the next round finds.
 bool PlaceSingles(CandidateGrid& grid) {
   for (;;) {
     CellSet once;
@@ -41,17 +50,6 @@ bool PlaceSingles(CandidateGrid& grid) {
       }
     }
   }
-}
-
-}  // namespace
-
-bool PlaceDigit(CandidateGrid& grid, int t, int d) {
-  const CellSet cell = CellSet::Of(t);
-  for (CellSet& places : grid.Places) places &= ~cell;
-  CellSet& places = grid.Places[static_cast<std::size_t>(d - 1)];
-  places = (places & ~kPeers[static_cast<std::size_t>(t)]) | cell;
-  grid.Placed |= cell;
-  return PlaceSingles(grid);
 }
 
 }  // namespace gridon

@@ -58,9 +58,18 @@ inline unsigned FreeDigits(const CandidateGrid& grid, int t) {
   return digits;
 }
 
-// Places digit d in the free cell t, takes it out of the cells that share a column, row or
-// block with t, and places at once every cell that is left with a single digit, and so on.
-// Returns false when some cell is left without a free digit: no solution holds the placement.
-bool PlaceDigit(CandidateGrid& grid, int t, int d);
+// Places digit d in the free cell t and takes it out of the cells that share a column, row or
+// block with t, without following what that leaves.
+void SetDigit(CandidateGrid& grid, int t, int d);
+
+// Places every open cell left with a single digit, and so on until none is. Returns false when
+// some cell is left without a free digit: no solution holds the grid.
+bool PlaceSingles(CandidateGrid& grid);
+
+// Sets digit d in the free cell t and places the single digits that follow.
+inline bool PlaceDigit(CandidateGrid& grid, int t, int d) {
+  SetDigit(grid, t, d);
+  return PlaceSingles(grid);
+}
 
 }  // namespace gridon

@@ -20,8 +20,8 @@ constexpr std::array<CellSet, 27> kGroups = [] {
   return groups;
 }();
 
-// Places every digit that has a single open place left in some group, until none has; false
-// when a digit has no place left in some group.
+// Places every digit that has a single open place left in some group, and the single digits
+// that follow, until none has; false when a digit has no place left in some group.
 bool PlaceLoneDigits(CandidateGrid& grid) {
   for (bool placedAny = true; placedAny;) {
     placedAny = false;
@@ -30,10 +30,11 @@ bool PlaceLoneDigits(CandidateGrid& grid) {
         const CellSet places = grid.Places[static_cast<std::size_t>(d - 1)] & group;
         if (places.Empty()) return false;
         if (!places.WithoutFirst().Empty() || !(places & grid.Placed).Empty()) continue;
-        if (!PlaceDigit(grid, places.First(), d)) return false;
+        SetDigit(grid, places.First(), d);
         placedAny = true;
       }
     }
+    if (placedAny && !PlaceSingles(grid)) return false;
   }
   return true;
 }
@@ -82,8 +83,10 @@ int CountSolutions(std::string_view line, int limit) {
     if (!IsGivenCharacter(character)) continue;
     const int digit = CellDigit(character);
     // Givens that clash leave no solution.
-    if ((FreeDigits(grid, t) >> digit & 1u) == 0 || !PlaceDigit(grid, t, digit)) return 0;
+    if ((FreeDigits(grid, t) >> digit & 1u) == 0) return 0;
+    SetDigit(grid, t, digit);
   }
+  if (!PlaceSingles(grid)) return 0;
   return CountFrom(grid, limit);
 }
 
