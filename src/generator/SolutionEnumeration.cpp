@@ -85,7 +85,7 @@ class Enumeration {
       const std::uint8_t t = givenCells_[static_cast<std::size_t>(seen)];
       const int digit = saved_[t];
       if (cells.Placed.Has(t)) continue;  // already followed from the digits before
-      if ((FreeDigits(cells, t) >> digit & 1u) == 0 || !PlaceDigit(cells, t, digit)) return false;
+      if (!MayHold(cells, t, digit) || !PlaceDigit(cells, t, digit)) return false;
     }
     return true;
   }

@@ -49,12 +49,15 @@ inline CandidateGrid EmptyCandidateGrid() {
   return grid;
 }
 
+// Whether cell t may hold digit d; for a placed cell, whether d is its digit.
+inline bool MayHold(const CandidateGrid& grid, int t, int d) {
+  return grid.Places[static_cast<std::size_t>(d - 1)].Has(t);
+}
+
 // The digits cell t may hold (bit d for digit d); for a placed cell, its digit.
 inline unsigned FreeDigits(const CandidateGrid& grid, int t) {
   unsigned digits = 0;
-  for (int d = 1; d <= 9; ++d) {
-    digits |= grid.Places[static_cast<std::size_t>(d - 1)].Has(t) ? 1u << d : 0u;
-  }
+  for (int d = 1; d <= 9; ++d) digits |= MayHold(grid, t, d) ? 1u << d : 0u;
   return digits;
 }
 

@@ -83,7 +83,7 @@ int CountSolutions(std::string_view line, int limit) {
     if (!IsGivenCharacter(character)) continue;
     const int digit = CellDigit(character);
     // Givens that clash leave no solution.
-    if ((FreeDigits(grid, t) >> digit & 1u) == 0) return 0;
+    if (!MayHold(grid, t, digit)) return 0;
     SetDigit(grid, t, digit);
   }
   if (!PlaceSingles(grid)) return 0;
