@@ -40,7 +40,7 @@ bool PlaceSingles(CandidateGrid& grid) {
       twice |= once & places;
       once |= places;
     }
-    if (once != ~CellSet{}) return false;
+    if (once != kAllCells) return false;
     const CellSet singles = once & ~twice & ~grid.Placed;
     if (singles.Empty()) return true;
     grid.Placed |= singles;

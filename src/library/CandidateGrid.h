@@ -30,10 +30,13 @@ struct CellSet {
   constexpr bool operator==(const CellSet&) const = default;
   constexpr CellSet operator&(CellSet o) const { return {Low & o.Low, High & o.High}; }
   constexpr CellSet operator|(CellSet o) const { return {Low | o.Low, High | o.High}; }
+  // The cells not in the set: High keeps only its 17 cells.
   constexpr CellSet operator~() const { return {~Low, ~High & ((std::uint64_t{1} << 17) - 1)}; }
   constexpr CellSet& operator&=(CellSet o) { return *this = *this & o; }
   constexpr CellSet& operator|=(CellSet o) { return *this = *this | o; }
 };
+
+inline constexpr CellSet kAllCells = ~CellSet{};
 
 // The state of a search: where each digit may still go, and which cells are decided.
 struct CandidateGrid {
@@ -45,7 +48,7 @@ struct CandidateGrid {
 
 inline CandidateGrid EmptyCandidateGrid() {
   CandidateGrid grid;
-  grid.Places.fill(~CellSet{});
+  grid.Places.fill(kAllCells);
   return grid;
 }
 

@@ -59,7 +59,7 @@ int FewFreeCell(const CandidateGrid& grid) {
 int CountFrom(CandidateGrid& grid, int limit) {
   // The single digits placed so far settle most grids alone; only a grid they leave open pays
   // for the search for lone digits.
-  if (grid.Placed == ~CellSet{}) return 1;
+  if (grid.Placed == kAllCells) return 1;
   if (!PlaceLoneDigits(grid)) return 0;
   const int best = FewFreeCell(grid);
   if (best < 0) return 1;
