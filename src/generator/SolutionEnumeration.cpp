@@ -7,7 +7,6 @@
 #include "generator/SolutionEnumeration.h"
 
 #include <array>
-#include <bit>
 
 #include "generator/GeneratorDraws.h"
 #include "library/CandidateGrid.h"
@@ -52,10 +51,8 @@ class Enumeration {
       return;
     }
     int givensSeen = givenCount_;
-    unsigned untried = FreeDigits(here, t);
-    while (untried != 0) {
-      const int digit = std::countr_zero(untried);
-      untried &= untried - 1;
+    for (int digit = 1; digit <= 9; ++digit) {
+      if (!MayHold(here, t, digit)) continue;
       ++nodes_;
       CandidateGrid below = here;
       if (!PlaceDigit(below, t, digit)) continue;
@@ -63,10 +60,7 @@ class Enumeration {
       // A given made of this cell holds it, as the step search passes over givens.
       if (isGiven_[static_cast<std::size_t>(t)]) return;
       // Givens made below, in later cells, bind the rest of this cell's digits too.
-      if (givensSeen != givenCount_) {
-        if (!PlaceGivensSince(here, givensSeen)) return;
-        untried &= FreeDigits(here, t);
-      }
+      if (givensSeen != givenCount_ && !PlaceGivensSince(here, givensSeen)) return;
     }
   }
 
@@ -83,9 +77,8 @@ class Enumeration {
   bool PlaceGivensSince(CandidateGrid& cells, int& seen) {
     for (; seen < givenCount_; ++seen) {
       const std::uint8_t t = givenCells_[static_cast<std::size_t>(seen)];
-      const int digit = saved_[t];
       if (cells.Placed.Has(t)) continue;  // already followed from the digits before
-      if (!MayHold(cells, t, digit) || !PlaceDigit(cells, t, digit)) return false;
+      if (!MayHold(cells, t, saved_[t]) || !PlaceDigit(cells, t, saved_[t])) return false;
     }
     return true;
   }
@@ -96,8 +89,7 @@ class Enumeration {
     ++solutionsMet_;
     std::array<std::uint8_t, kGridCells> solution;
     for (std::size_t t = 0; t < kGridCells; ++t) {
-      solution[t] =
-          static_cast<std::uint8_t>(std::countr_zero(FreeDigits(cells, static_cast<int>(t))));
+      solution[t] = static_cast<std::uint8_t>(PlacedDigit(cells, static_cast<int>(t)));
     }
     if (solutionsMet_ > 1) {
       const int added = DrawAddedGiven(random_, [&](int c) {

@@ -64,6 +64,11 @@ inline unsigned FreeDigits(const CandidateGrid& grid, int t) {
   return digits;
 }
 
+// The digit of the placed cell t.
+inline int PlacedDigit(const CandidateGrid& grid, int t) {
+  return std::countr_zero(FreeDigits(grid, t));
+}
+
 // Places digit d in the free cell t and takes it out of the cells that share a column, row or
 // block with t, without following what that leaves.
 void SetDigit(CandidateGrid& grid, int t, int d);
