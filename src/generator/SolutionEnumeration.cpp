@@ -24,7 +24,7 @@ class Enumeration {
     StartPuzzleDraws(random_, n);
     const FirstGiven first = DrawFirstGiven(random_);
     CandidateGrid start = EmptyCandidateGrid();
-    PlaceDigit(start, first.Cell, static_cast<std::uint16_t>(1u << first.Digit));
+    PlaceDigit(start, first.Cell, first.Digit);
     isGiven_[static_cast<std::size_t>(first.Cell)] = true;
     Enumerate(0, start);
 
@@ -44,29 +44,23 @@ class Enumeration {
   // `here` is this call's own: the caller copied it for the digit it placed, or passes on a grid
   // it no longer reads. Each level keeps one grid on the stack, so nothing is allocated.
   void Enumerate(int t, CandidateGrid& here) {
-    const std::uint16_t cell = here[static_cast<std::size_t>(t)];
-    if ((cell & kPlacedCell) != 0) {
+    if (here.Placed.Has(t)) {
       // A given, or a cell with one free digit left: nothing to choose.
       if (!isGiven_[static_cast<std::size_t>(t)]) ++nodes_;
       Continue(t, here);
       return;
     }
     int givensSeen = givenCount_;
-    unsigned untried = cell & kCandidateDigits;
-    while (untried != 0) {
-      const auto bit = static_cast<std::uint16_t>(untried & -untried);
-      untried &= ~static_cast<unsigned>(bit);
+    for (int digit = 1; digit <= 9; ++digit) {
+      if (!MayHold(here, t, digit)) continue;
       ++nodes_;
       CandidateGrid below = here;
-      if (!PlaceDigit(below, t, bit)) continue;
+      if (!PlaceDigit(below, t, digit)) continue;
       Continue(t, below);
       // A given made of this cell holds it, as the step search passes over givens.
       if (isGiven_[static_cast<std::size_t>(t)]) return;
       // Givens made below, in later cells, bind the rest of this cell's digits too.
-      if (givensSeen != givenCount_) {
-        if (!PlaceGivensSince(here, givensSeen)) return;
-        untried &= here[static_cast<std::size_t>(t)];
-      }
+      if (givensSeen != givenCount_ && !PlaceGivensSince(here, givensSeen)) return;
     }
   }
 
@@ -83,9 +77,8 @@ class Enumeration {
   bool PlaceGivensSince(CandidateGrid& cells, int& seen) {
     for (; seen < givenCount_; ++seen) {
       const std::uint8_t t = givenCells_[static_cast<std::size_t>(seen)];
-      const auto bit = static_cast<std::uint16_t>(1u << saved_[t]);
-      if ((cells[t] & kPlacedCell) != 0) continue;  // already followed from the digits before
-      if ((cells[t] & bit) == 0 || !PlaceDigit(cells, t, bit)) return false;
+      if (cells.Placed.Has(t)) continue;  // already followed from the digits before
+      if (!MayHold(cells, t, saved_[t]) || !PlaceDigit(cells, t, saved_[t])) return false;
     }
     return true;
   }
@@ -96,7 +89,7 @@ class Enumeration {
     ++solutionsMet_;
     std::array<std::uint8_t, kGridCells> solution;
     for (std::size_t t = 0; t < kGridCells; ++t) {
-      solution[t] = static_cast<std::uint8_t>(LowestDigit(cells[t]));
+      solution[t] = static_cast<std::uint8_t>(PlacedDigit(cells, static_cast<int>(t)));
     }
     if (solutionsMet_ > 1) {
       const int added = DrawAddedGiven(random_, [&](int c) {

@@ -5,17 +5,15 @@ namespace gridon {
 namespace {
 
 // Per cell, the 20 cells that share its column, row or block.
-constexpr std::array<std::array<std::uint8_t, 20>, kGridCells> kPeers = [] {
-  std::array<std::array<std::uint8_t, 20>, kGridCells> peers{};
+constexpr std::array<CellSet, kGridCells> kPeers = [] {
+  std::array<CellSet, kGridCells> peers{};
   for (int t = 0; t < kGridCells; ++t) {
-    int k = 0;
     for (int p = 0; p < kGridCells; ++p) {
       const bool sameColumn = p / 9 == t / 9;
       const bool sameRow = p % 9 == t % 9;
       const bool sameBlock = p / 27 == t / 27 && (p % 9) / 3 == (t % 9) / 3;
       if (p != t && (sameColumn || sameRow || sameBlock)) {
-        peers[static_cast<std::size_t>(t)][static_cast<std::size_t>(k++)] =
-            static_cast<std::uint8_t>(p);
+        peers[static_cast<std::size_t>(t)] |= CellSet::Of(p);
       }
     }
   }
@@ -24,27 +22,34 @@ constexpr std::array<std::array<std::uint8_t, 20>, kGridCells> kPeers = [] {
 
 }  // namespace
 
-bool PlaceDigit(CandidateGrid& cells, int t, std::uint16_t digitBit) {
-  std::array<std::uint8_t, kGridCells> queue;
-  std::size_t next = 0;
-  std::size_t end = 0;
-  cells[static_cast<std::size_t>(t)] = digitBit | kPlacedCell;
-  queue[end++] = static_cast<std::uint8_t>(t);
-  while (next < end) {
-    const std::uint8_t placed = queue[next++];
-    const std::uint16_t digit = cells[placed] & kCandidateDigits;
-    for (const std::uint8_t p : kPeers[placed]) {
-      std::uint16_t& peer = cells[p];
-      if ((peer & digit) == 0) continue;
-      peer &= static_cast<std::uint16_t>(~digit);
-      if ((peer & kCandidateDigits) == 0) return false;
-      if ((peer & kPlacedCell) == 0 && (peer & (peer - 1)) == 0) {
-        peer |= kPlacedCell;
-        queue[end++] = p;
+void SetDigit(CandidateGrid& grid, int t, int d) {
+  const CellSet cell = CellSet::Of(t);
+  for (CellSet& places : grid.Places) places &= ~cell;
+  CellSet& places = grid.Places[static_cast<std::size_t>(d - 1)];
+  places = (places & ~kPeers[static_cast<std::size_t>(t)]) | cell;
+  grid.Placed |= cell;
+}
+
+// Round after round: two cells of one group left with the same single digit take it from each
+// other, which the next round finds.
+bool PlaceSingles(CandidateGrid& grid) {
+  for (;;) {
+    CellSet once;
+    CellSet twice;
+    for (const CellSet& places : grid.Places) {
+      twice |= once & places;
+      once |= places;
+    }
+    if (once != kAllCells) return false;
+    const CellSet singles = once & ~twice & ~grid.Placed;
+    if (singles.Empty()) return true;
+    grid.Placed |= singles;
+    for (CellSet& places : grid.Places) {
+      for (CellSet mine = singles & places; !mine.Empty(); mine = mine.WithoutFirst()) {
+        places &= ~kPeers[static_cast<std::size_t>(mine.First())];
       }
     }
   }
-  return true;
 }
 
 }  // namespace gridon
