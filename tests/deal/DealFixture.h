@@ -11,6 +11,7 @@
 #include "core/GameState.h"
 #include "core/Geometry.h"
 #include "deal/DealDraws.h"
+#include "support/FixedClock.h"
 #include "support/RecordingWindow.h"
 
 namespace gridon::testing {
@@ -34,15 +35,6 @@ class ScriptedDraws : public DealDraws {
  private:
   std::vector<float> draws_;
   std::size_t next_ = 0;
-};
-
-class FixedClock : public Clock {
- public:
-  explicit FixedClock(float seconds) : seconds_(seconds) {}
-  float SecondsSinceMidnight() const override { return seconds_; }
-
- private:
-  float seconds_;
 };
 
 // A pick draw followed by sixteen order draws, all of one value.

@@ -23,6 +23,7 @@
 #include "core/Geometry.h"
 #include "core/ProgramInfo.h"
 #include "library/LibraryFixture.h"
+#include "support/FixedClock.h"
 #include "ui/BoardRenderer.h"
 #include "ui/Display.h"
 #include "ui/ImageSurface.h"
@@ -30,12 +31,8 @@
 namespace gridon {
 namespace {
 
+using testing::FixedClock;
 using testing::TempFolder;
-
-class FixedClock : public Clock {
- public:
-  float SecondsSinceMidnight() const override { return 45296.25F; }
-};
 
 // A program folder holding a good scrambled library, written once for the whole run.
 const std::filesystem::path& LibraryFolder() {

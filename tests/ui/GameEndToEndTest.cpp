@@ -16,17 +16,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/Clock.h"
 #include "core/Geometry.h"
+#include "support/FixedClock.h"
 #include "ui/Display.h"
 
 namespace gridon {
 namespace {
-
-class FixedClock : public Clock {
- public:
-  float SecondsSinceMidnight() const override { return 45296.0f; }  // 12:34:56
-};
 
 bool HasColour(const QImage& image, int x, int y, QColor colour) {
   return image.pixelColor(x, y).rgb() == colour.rgb();
@@ -136,7 +131,7 @@ class GameEndToEndTest : public ::testing::Test {
     EXPECT_TRUE(HasColour(Image(), l + 3, l + 20, kCursorRing));
   }
 
-  FixedClock clock_;
+  testing::FixedClock clock_{45296.0F};  // 12:34:56
   QTemporaryDir folder_;
   std::unique_ptr<Display> display_;
 };

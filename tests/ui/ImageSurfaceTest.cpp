@@ -8,21 +8,14 @@
 
 #include "core/GameState.h"
 #include "core/Geometry.h"
+#include "ui/BoardColours.h"
 #include "ui/BoardRenderer.h"
 #include "ui/ImageSurface.h"
 
 namespace gridon {
 namespace {
 
-const QColor kBlack(0, 0, 0);
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kFrame(191, 191, 0);
-const QColor kGrey(223, 223, 223);
-const QColor kWhite(255, 255, 255);
-const QColor kRing(0, 127, 191);
-const QColor kBand(191, 191, 191);
-const QColor kBannerGreen(0, 127, 0);
+using namespace testing;  // the board colours
 
 std::string Describe(const QColor& colour) {
   return std::to_string(colour.red()) + "/" + std::to_string(colour.green()) + "/" +
@@ -82,13 +75,13 @@ TEST_F(ImageSurfaceTest, FillBoxIncludesBothCorners) {
 
 TEST_F(ImageSurfaceTest, OutlineBoxPaintsExactlyItsFourOnePixelSides) {
   surface_.OutlineBox(20, 30, 60, 70, {0, 0, 255});
-  EXPECT_EQ(PixelsOf(kBlue, QRect(0, 0, 100, 100)), QRect(QPoint(20, 30), QPoint(60, 70)));
+  EXPECT_EQ(PixelsOf(kBar, QRect(0, 0, 100, 100)), QRect(QPoint(20, 30), QPoint(60, 70)));
   for (const QPoint& p : {QPoint(20, 30), QPoint(60, 30), QPoint(20, 70), QPoint(60, 70),
                           QPoint(40, 30), QPoint(20, 50), QPoint(60, 50), QPoint(40, 70)}) {
-    ExpectAt(p.x(), p.y(), kBlue);
+    ExpectAt(p.x(), p.y(), kBar);
   }
   // Inside left unpainted, nothing one pixel outside.
-  EXPECT_TRUE(PixelsOf(kBlue, QRect(QPoint(21, 31), QPoint(59, 69))).isEmpty());
+  EXPECT_TRUE(PixelsOf(kBar, QRect(QPoint(21, 31), QPoint(59, 69))).isEmpty());
 }
 
 TEST_F(ImageSurfaceTest, LineIsOnePixelWide) {
@@ -104,8 +97,8 @@ TEST_F(ImageSurfaceTest, DrawGridLaysTheBlueBarsOverThePixelPairsOfTheBlockEdges
   renderer_.DrawGrid();
   for (const int across : {19, 20, 140, 141, 261, 262, 382, 383}) {
     for (const int along : {19, 100, 200, 300, 383}) {
-      ExpectAt(across, along, kBlue);
-      ExpectAt(along, across, kBlue);
+      ExpectAt(across, along, kBar);
+      ExpectAt(along, across, kBar);
     }
   }
   // Outside the bars: black outside the board, frames shared inside a block, black interiors.
@@ -160,10 +153,10 @@ TEST_F(ImageSurfaceTest, SuccessBannerCoversTheMiddleRowsAndLeavesTheOuterBarPix
   ExpectAt(20, 141, kBand);
   ExpectAt(382, 261, kBand);
   ExpectAt(200, 145, kBand);
-  ExpectAt(19, 200, kBlue);
-  ExpectAt(383, 200, kBlue);
-  ExpectAt(200, 140, kBlue);
-  ExpectAt(200, 262, kBlue);
+  ExpectAt(19, 200, kBar);
+  ExpectAt(383, 200, kBar);
+  ExpectAt(200, 140, kBar);
+  ExpectAt(200, 262, kBar);
   // Green text, painted without antialiasing: no blended colours inside the band.
   const QRect band(QPoint(20, 141), QPoint(382, 261));
   const QRect text = PixelsOf(kBannerGreen, band);

@@ -13,6 +13,7 @@
 
 #include "core/GameState.h"
 #include "core/Geometry.h"
+#include "ui/BoardColours.h"
 #include "ui/BoardRenderer.h"
 #include "ui/ImageSurface.h"
 #include "ui/PixelMapping.h"
@@ -20,15 +21,7 @@
 namespace gridon {
 namespace {
 
-const QColor kBlack(0, 0, 0);
-const QColor kFrame(191, 191, 0);
-const QColor kBar(0, 0, 255);
-const QColor kGrey(223, 223, 223);
-const QColor kWhite(255, 255, 255);
-const QColor kRing(0, 127, 191);
-const QColor kRed(255, 0, 0);
-const QColor kBand(191, 191, 191);
-const QColor kBannerGreen(0, 127, 0);
+using namespace testing;  // the board colours
 
 // Every colour the board uses; anything else would be a blend.
 const std::set<QRgb> kPalette = {kBlack.rgb(), kFrame.rgb(), kBar.rgb(),

@@ -12,17 +12,14 @@
 
 #include "core/Geometry.h"
 #include "library/LibraryFixture.h"
+#include "support/FixedClock.h"
 #include "ui/Display.h"
 
 namespace gridon {
 namespace {
 
+using testing::FixedClock;
 using testing::TempFolder;
-
-class FixedClock : public Clock {
- public:
-  float SecondsSinceMidnight() const override { return 45296.25F; }
-};
 
 class ScaledWindowTest : public ::testing::Test {
  protected:
