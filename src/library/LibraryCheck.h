@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "core/GameConstants.h"
+
 namespace gridon {
 
 struct LibraryCheckReport {
   // One message per fault, naming the file and, where one is at fault, the line.
   std::vector<std::string> Faults;
-  // The sound puzzle lines, by their number of givens (0 to 81).
-  std::array<int, 82> PuzzlesByGivens{};
+  // The sound puzzle lines, by their number of givens.
+  std::array<int, kMostLibraryGivens + 1> PuzzlesByGivens{};
   // Whether the game would rebuild its library from this file as "Puzzles.all".
   bool Accepted = false;
 };

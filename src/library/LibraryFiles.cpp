@@ -49,15 +49,17 @@ std::optional<std::string> CheckLine(std::string_view line, GivensSeen& seen) {
 }
 
 // Every number of givens the Difficulty menu offers must have a puzzle to deal.
+std::string MissingDifficulty(const std::filesystem::path& file, int givens) {
+  return Name(file) + " has no puzzle with " + std::to_string(givens) +
+         " givens; the Difficulty menu needs one for every number from " +
+         std::to_string(kFewestDifficultyGivens) + " to " + std::to_string(kMostDifficultyGivens) +
+         ".";
+}
+
 std::optional<std::string> FindMissingDifficulty(const std::filesystem::path& file,
                                                  const GivensSeen& seen) {
   for (int givens = kFewestDifficultyGivens; givens <= kMostDifficultyGivens; ++givens) {
-    if (!seen[static_cast<std::size_t>(givens)]) {
-      return Name(file) + " has no puzzle with " + std::to_string(givens) +
-             " givens; the Difficulty menu needs one for every number from " +
-             std::to_string(kFewestDifficultyGivens) + " to " +
-             std::to_string(kMostDifficultyGivens) + ".";
-    }
+    if (!seen[static_cast<std::size_t>(givens)]) return MissingDifficulty(file, givens);
   }
   return std::nullopt;
 }
@@ -198,17 +200,23 @@ std::optional<std::string> FindPlainLineFault(std::string_view line, int& givens
   return std::nullopt;
 }
 
-std::optional<std::string> ReadPlainLibrary(FileChannel& channel, const std::filesystem::path& file,
-                                            PuzzleTable& puzzles) {
+PlainLibraryScan ScanPlainLibrary(FileChannel& channel, const std::filesystem::path& file,
+                                  FaultsWanted wanted) {
+  const bool allFaults = wanted == FaultsWanted::All;
+  PlainLibraryScan scan;
   std::uint64_t size = 0;
-  if (auto fault = OpenForReading(channel, file, size)) return fault;
+  if (auto fault = OpenForReading(channel, file, size)) {
+    scan.Faults.push_back(*fault);
+    return scan;
+  }
   if (size > kPlainLibraryMaxBytes) {
     channel.Close();
-    return Name(file) + " is " + std::to_string(size) + " bytes long, far more than 10000 " +
-           "puzzle lines take; it is not a puzzle library.";
+    scan.Faults.push_back(Name(file) + " is " + std::to_string(size) +
+                          " bytes long, far more than 10000 puzzle lines take; it is not a " +
+                          "puzzle library.");
+    return scan;
   }
-  PuzzleTable lines(kLibrarySize + 1);
-  GivensSeen seen{};
+  scan.Lines.resize(kLibrarySize + 1);
   std::string line;
   bool tooLong = false;
   int lineNumber = 0;
@@ -217,23 +225,40 @@ std::optional<std::string> ReadPlainLibrary(FileChannel& channel, const std::fil
     if (lineNumber > kLibrarySize) {
       // An editor's blank line at the end is harmless; anything else there is not.
       if (line.empty() && !tooLong) continue;
-      channel.Close();
-      return LineFault(file, lineNumber, "a library has 10000 lines, and this one has more");
+      scan.Faults.push_back(
+          LineFault(file, lineNumber, "a library has 10000 lines, and this one has more"));
+      break;
     }
     int givens = 0;
     if (auto fault = FindPlainLineFault(line, givens)) {
-      channel.Close();
-      return LineFault(file, lineNumber, *fault);
+      scan.Faults.push_back(LineFault(file, lineNumber, *fault));
+      if (!allFaults) break;
+      continue;
     }
-    seen[static_cast<std::size_t>(givens)] = true;
-    lines[static_cast<std::size_t>(lineNumber)] = line;
+    ++scan.PuzzlesByGivens[static_cast<std::size_t>(givens)];
+    scan.Lines[static_cast<std::size_t>(lineNumber)] = line;
   }
   const bool failed = channel.Failed();
   channel.Close();
-  if (failed) return ReadFailure(file);
-  if (lineNumber < kLibrarySize) return TooFewLines(file, lineNumber);
-  if (auto fault = FindMissingDifficulty(file, seen)) return fault;
-  puzzles = std::move(lines);
+  if (!scan.Faults.empty() && !allFaults) return scan;
+  if (failed) {
+    scan.Faults.push_back(ReadFailure(file));
+  } else if (lineNumber < kLibrarySize) {
+    scan.Faults.push_back(TooFewLines(file, lineNumber));
+  }
+  for (int givens = kFewestDifficultyGivens; givens <= kMostDifficultyGivens; ++givens) {
+    if (scan.PuzzlesByGivens[static_cast<std::size_t>(givens)] == 0) {
+      scan.Faults.push_back(MissingDifficulty(file, givens));
+    }
+  }
+  return scan;
+}
+
+std::optional<std::string> ReadPlainLibrary(FileChannel& channel, const std::filesystem::path& file,
+                                            PuzzleTable& puzzles) {
+  PlainLibraryScan scan = ScanPlainLibrary(channel, file, FaultsWanted::First);
+  if (!scan.Faults.empty()) return scan.Faults.front();
+  puzzles = std::move(scan.Lines);
   return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 // The plain and the scrambled library files: reading and checking them whole, rebuilding one.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GameConstants.h"
 #include "core/RandomSource.h"
 #include "library/FileChannel.h"
 
@@ -34,9 +36,23 @@ using PuzzleTable = std::vector<std::string>;
 // whose givens allow no solution but the line's own.
 std::optional<std::string> FindPlainLineFault(std::string_view line, int& givens);
 
+// What reading a plain library found: its faults, each naming the file and, where one is at
+// fault, the line; how many sound lines it has for each number of givens; and the sound lines,
+// which the game takes only when there is no fault.
+struct PlainLibraryScan {
+  std::vector<std::string> Faults;
+  std::array<int, kMostLibraryGivens + 1> PuzzlesByGivens{};
+  PuzzleTable Lines;
+};
+
 // Reads and checks a plain library. Lines may end with CR LF or LF, the last one may lack its
 // line end, and empty lines after line 10000 are ignored; a longer line keeps its first 81
-// characters.
+// characters. The game stops at the first fault; a maintainer's check goes on to them all.
+enum class FaultsWanted { First, All };
+PlainLibraryScan ScanPlainLibrary(FileChannel& channel, const std::filesystem::path& file,
+                                  FaultsWanted wanted);
+
+// ScanPlainLibrary up to the first fault, which it returns.
 std::optional<std::string> ReadPlainLibrary(FileChannel& channel, const std::filesystem::path& file,
                                             PuzzleTable& puzzles);
 
