@@ -17,6 +17,9 @@ inline constexpr int kLibrarySize = 10000;
 // A 9x9 table of digits indexed [x][y], column first; 0 means empty or none.
 using DigitGrid = std::array<std::array<std::int32_t, 9>, 9>;
 
+// A 9x9 table of pencil-mark sets indexed [x][y]: bit d-1 set means the mark d is in the cell.
+using MarkGrid = std::array<std::array<std::uint16_t, 9>, 9>;
+
 // A 10x10 table of pixel edges indexed [x][y]; index 9 holds the board's far edge.
 using EdgeTable = std::array<std::array<std::int32_t, 10>, 10>;
 
@@ -35,6 +38,9 @@ struct GameState {
   // Puzzle line of puzzle n at index n; index 0 is never filled.
   std::vector<std::string> Puzzles = std::vector<std::string>(kLibrarySize + 1);
   ClueIndexTable ClueIndex;
+  // The player's pencil marks, beside the game's own fields: all empty unless the player makes
+  // some, and never read by the play rules or the verdict.
+  MarkGrid Marks{};
 };
 
 }  // namespace gridon

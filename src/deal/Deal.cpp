@@ -112,6 +112,7 @@ void DealNewPuzzle(GameState& state, BoardDrawing& board, GameHost& host, DealDr
     for (int y = 0; y < 9; ++y) {
       state.Entry[x][y] = 0;
       state.Given[x][y] = 0;
+      state.Marks[x][y] = 0;
     }
   }
 
