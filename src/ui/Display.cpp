@@ -19,6 +19,7 @@
 #include "deal/Deal.h"
 #include "generator/PuzzleSetWriter.h"
 #include "library/LibraryLoader.h"
+#include "player/GameOnBoard.h"
 #include "ui/KeyInput.h"
 #include "ui/Play.h"
 #include "ui/WindowIcon.h"
@@ -112,12 +113,40 @@ void Display::BuildMenus() {
   quit->setMenuRole(QAction::QuitRole);
   connect(quit, &QAction::triggered, this, [this] { close(); });
 
+  BuildEditMenu();
+
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("Help"));
   QAction* about = help->addAction(QStringLiteral("&About Gridon"));
   about->setObjectName(QStringLiteral("About"));
   about->setMenuRole(QAction::AboutRole);
   connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
+}
+
+// Undo and redo, pencil marks, and the puzzle on the clipboard; greyed out until there is a game.
+void Display::BuildEditMenu() {
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  edit->setObjectName(QStringLiteral("Edit"));
+  undo_ = edit->addAction(QStringLiteral("&Undo"));
+  undo_->setObjectName(QStringLiteral("Undo"));
+  undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  connect(undo_, &QAction::triggered, this, [this] { Undo(); });
+  redo_ = edit->addAction(QStringLiteral("&Redo"));
+  redo_->setObjectName(QStringLiteral("Redo"));
+  redo_->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  connect(redo_, &QAction::triggered, this, [this] { Redo(); });
+
+  edit->addSeparator();
+  pencilMarks_ = edit->addAction(QStringLiteral("&Pencil Marks"));
+  pencilMarks_->setObjectName(QStringLiteral("PencilMarks"));
+  pencilMarks_->setCheckable(true);
+  pencilMarks_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+  connect(pencilMarks_, &QAction::toggled, this, [this](bool on) { tools_.SetPencilMode(on); });
+
+  undo_->setEnabled(false);
+  redo_->setEnabled(false);
+  pencilMarks_->setEnabled(false);
 }
 
 // Window-modal, but without an event loop of its own (open, not exec): a menu command may come
@@ -205,6 +234,13 @@ void Display::OpenInput() {
   inputOpen_ = true;
   new_->setEnabled(true);
   for (QAction* item : newClues_) item->setEnabled(true);
+  pencilMarks_->setEnabled(true);
+  UpdateEditMenu();
+}
+
+void Display::UpdateEditMenu() {
+  undo_->setEnabled(inputOpen_ && tools_.CanUndo());
+  redo_->setEnabled(inputOpen_ && tools_.CanRedo());
 }
 
 void Display::ClearSurface() {
@@ -267,6 +303,7 @@ void Display::RunHandler(Handler handler) {
     ~Leave() { --running; }
   } leave{handlersRunning_};
   handler();
+  UpdateEditMenu();
 }
 
 void Display::SetTitle(const std::string& title) { setWindowTitle(FromStd(title)); }
@@ -291,6 +328,10 @@ void Display::EndProgram() {
   QCoreApplication::exit(0);
 }
 
+GameSnapshot Display::CurrentGame() { return CaptureGame(state_); }
+
+void Display::RestoreGame(const GameSnapshot& game) { PutGameOnBoard(state_, *this, game); }
+
 void Display::closeEvent(QCloseEvent* event) {
   if (!state_.QuitFlag) {
     // During start-up: recorded, and the index build ends the program.
@@ -303,6 +344,14 @@ void Display::closeEvent(QCloseEvent* event) {
 }
 
 bool Display::eventFilter(QObject* watched, QEvent* event) {
+  // MyFocus, a line edit, claims Ctrl+Z, Ctrl+C, Ctrl+V and the like for its own editing before
+  // any menu shortcut fires; the menus' keys are the game's.
+  if (event->type() == QEvent::ShortcutOverride && watched == focusWidget() &&
+      watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this &&
+      IsMenuShortcut(*static_cast<QKeyEvent*>(event))) {
+    event->ignore();
+    return true;
+  }
   if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
     auto* widget = static_cast<QWidget*>(watched);
     // A key goes to the focused control first and may then travel up to its parents; preview
@@ -316,21 +365,38 @@ bool Display::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
+bool Display::IsMenuShortcut(const QKeyEvent& event) const {
+  const QKeySequence typed(event.keyCombination());
+  for (const QAction* action : findChildren<QAction*>()) {
+    if (action->shortcuts().contains(typed)) return true;
+  }
+  return false;
+}
+
 bool Display::PreviewKey(QKeyEvent* event) {
   if (!inputOpen_) return false;
   const KeyInput input = TranslateKey(event->key(), event->modifiers(), event->text());
   int charCode = input.CharCode;
+  // Ctrl with a digit types no character, so the play rules never see it: it is a mark.
+  const Qt::KeyboardModifiers held = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
+                                                           Qt::AltModifier | Qt::MetaModifier);
+  const int markDigit =
+      held == Qt::ControlModifier && event->key() >= Qt::Key_1 && event->key() <= Qt::Key_9
+          ? event->key() - Qt::Key_0
+          : 0;
   RunHandler([&] {
     KeyDown(state_, *this, input.KeyCode, input.ShiftMask);
-    if (charCode != 0) KeyPress(state_, *this, charCode);
+    if (markDigit != 0) tools_.ToggleMark(markDigit);
+    if (charCode != 0) tools_.KeyPress(charCode);
   });
-  // A swallowed character never reaches the focused control.
-  return input.CharCode != 0 && charCode == 0;
+  // A swallowed character never reaches the focused control; nor does a mark key.
+  return markDigit != 0 || (input.CharCode != 0 && charCode == 0);
 }
 
 void Display::NewPuzzle() {
   if (!inputOpen_) return;
-  RunHandler([this] { DealNewPuzzle(state_, *this, *this, random_, clock_); });
+  RunHandler(
+      [this] { tools_.Deal([this] { DealNewPuzzle(state_, *this, *this, random_, clock_); }); });
 }
 
 void Display::ChooseClues(int clues) {
@@ -338,7 +404,8 @@ void Display::ChooseClues(int clues) {
   for (int c = kFewestDifficultyGivens; c <= kMostDifficultyGivens; ++c) {
     newClues_[static_cast<std::size_t>(c - kFewestDifficultyGivens)]->setChecked(c == clues);
   }
-  RunHandler([this] { DealNewPuzzle(state_, *this, *this, random_, clock_); });
+  RunHandler(
+      [this] { tools_.Deal([this] { DealNewPuzzle(state_, *this, *this, random_, clock_); }); });
 }
 
 void Display::PressContinue() {
@@ -349,7 +416,17 @@ void Display::PressContinue() {
 
 void Display::PressDigitButton(int index) {
   if (!inputOpen_) return;
-  RunHandler([this, index] { DigitButtonClick(state_, *this, *this, index); });
+  RunHandler([this, index] { tools_.DigitButton(*this, index); });
+}
+
+void Display::Undo() {
+  if (!inputOpen_) return;
+  RunHandler([this] { tools_.Undo(); });
+}
+
+void Display::Redo() {
+  if (!inputOpen_) return;
+  RunHandler([this] { tools_.Redo(); });
 }
 
 void Display::ClickBoard(const BoardClick& click) {

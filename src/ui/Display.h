@@ -13,6 +13,8 @@
 #include "core/GameHost.h"
 #include "core/GameState.h"
 #include "core/RandomSource.h"
+#include "player/GameSnapshot.h"
+#include "player/PlayerTools.h"
 #include "ui/BoardRenderer.h"
 #include "ui/BoardView.h"
 #include "ui/CommandLine.h"
@@ -49,7 +51,7 @@ struct LoadResult {
 // commands, keys, board clicks and digit buttons are ignored, so nothing can change the board
 // under a search or before there is a library. Closing follows QuitFlag: a close asked for
 // before start-up has set it is cancelled and recorded; afterwards it ends the program.
-class Display : public QMainWindow, public BoardDrawing, public GameHost {
+class Display : public QMainWindow, public BoardDrawing, public GameHost, public GameHolder {
  public:
   // `programDir` holds the library files (the executable's folder in the real program).
   Display(const Clock& clock, std::filesystem::path programDir,
@@ -96,6 +98,11 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost {
   void FocusMyFocus() override;
   void EndProgram() override;
 
+  // GameHolder: the one place where the window takes the game as a whole, and the one place
+  // where it puts a whole game back on the board.
+  GameSnapshot CurrentGame() override;
+  void RestoreGame(const GameSnapshot& game) override;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   // Key preview: every key typed in this window passes here before the focused control.
@@ -103,6 +110,7 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost {
 
  private:
   void BuildMenus();
+  void BuildEditMenu();
   void ShowAbout();
   LoadResult RunStartUp();
   LoadResult RunPuzzleSetWriter();
@@ -113,6 +121,12 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost {
   void PressContinue();
   void PressDigitButton(int index);
   void ClickBoard(const BoardClick& click);
+  void Undo();
+  void Redo();
+  // Greys out Undo and Redo when there is nothing to take back or do again.
+  void UpdateEditMenu();
+  // A key that is one of the menus' shortcuts, which the focused line edit would claim.
+  bool IsMenuShortcut(const QKeyEvent& event) const;
   void ShowDrawing();
   // Runs one input handler, counting how deep handlers are nested.
   template <typename Handler>
@@ -132,6 +146,11 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost {
   DigitButtons digitButtons_{};
   QAction* new_ = nullptr;
   std::array<QAction*, kMostDifficultyGivens - kFewestDifficultyGivens + 1> newClues_{};
+  QAction* undo_ = nullptr;
+  QAction* redo_ = nullptr;
+  QAction* pencilMarks_ = nullptr;
+
+  PlayerTools tools_{state_, *this, *this};
 
   // The library is indexed: menu commands, keys, clicks and digit buttons reach the play rules.
   bool inputOpen_ = false;
