@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "core/GameConstants.h"
 #include "core/ProgramInfo.h"
+#include "player/PuzzleText.h"
 #include "ui/CommandLine.h"
 #include "ui/Display.h"
 #include "ui/SystemClock.h"
@@ -23,6 +25,14 @@ constexpr int kStartupError = 1;
 std::filesystem::path ProgramDirectory() {
   return std::filesystem::path(
       QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+}
+
+// The user's data folder as Qt names it (~/.local/share/gridon), never the program's folder, so
+// an installed game keeps its game too.
+std::filesystem::path SavedGameFolder() {
+  return std::filesystem::path(
+      QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+          .toStdString());
 }
 
 // On standard error for logs and scripts, and in a box for the player.
@@ -73,9 +83,20 @@ int main(int argc, char* argv[]) {
     return kUsageError;
   }
   if (Answered(commandLine)) return 0;
+  // A puzzle from the command line is read before any window opens.
+  gridon::PuzzleTextRead puzzle;
+  if (commandLine.Puzzle) {
+    puzzle = gridon::ReadPuzzleText(*commandLine.Puzzle);
+    if (puzzle.Fault != gridon::PuzzleTextFault::None) {
+      std::cerr << "gridon: " << puzzle.Message << '\n';
+      return kUsageError;
+    }
+  }
 
   gridon::SystemClock clock;
   gridon::Display display(clock, ProgramDirectory(), commandLine.Mode);
+  const std::filesystem::path saveFolder = SavedGameFolder();
+  if (!saveFolder.empty()) display.KeepGamesIn(saveFolder);
   const gridon::LoadResult result = display.Load();
   if (!display.LoadWarning().empty()) std::cerr << "gridon: " << display.LoadWarning() << '\n';
   switch (result.Outcome) {
@@ -90,6 +111,9 @@ int main(int argc, char* argv[]) {
   }
   // A close that went through while the first deal was drawing has already closed the only
   // window; the event loop would wait for nothing.
+  if (display.WasClosed()) return 0;
+  // Once start-up has dealt as ever, the command line's puzzle is dealt over it.
+  if (commandLine.Puzzle) display.PlayPuzzle(puzzle.Given, puzzle.Solution);
   if (display.WasClosed()) return 0;
   return app.exec();
 }

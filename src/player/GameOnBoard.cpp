@@ -14,6 +14,14 @@ std::int32_t OnBoard(std::int32_t at) { return std::clamp(at, 0, 8); }
 
 }  // namespace
 
+GameSnapshot FreshGame(const DigitGrid& given, const DigitGrid& solution) {
+  GameSnapshot game;
+  game.Given = given;
+  game.Solution = solution;
+  game.Entry = given;
+  return game;
+}
+
 void PutGameOnBoard(GameState& state, BoardDrawing& board, const GameSnapshot& game) {
   state.Given = game.Given;
   state.Solution = game.Solution;

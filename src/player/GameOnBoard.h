@@ -7,6 +7,10 @@
 
 namespace gridon {
 
+// A puzzle as a deal leaves it: its givens filled in, no marks, the cursor on the centre cell,
+// play open.
+GameSnapshot FreshGame(const DigitGrid& given, const DigitGrid& solution);
+
 // Writes the game into the state and draws the board afresh, the way a deal draws it: the grid,
 // every cell, then the cursor with play open. A full board is judged again after the cursor is
 // drawn, as the last digit of a game is, so the banner or the crosses come back as they were.

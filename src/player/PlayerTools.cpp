@@ -80,6 +80,7 @@ void PlayerTools::ChangeMarks(int digit) {
 
 void PlayerTools::Record(const CellChange& change) {
   SettleDeal();
+  ++changes_;
   history_.Record(UndoStep{change, nullptr});
 }
 
@@ -89,6 +90,7 @@ bool PlayerTools::BeginDeal() {
   change->Before = games_.CurrentGame();
   GameChange* pending = change.get();
   history_.Record(UndoStep{{}, std::move(change)});
+  ++changes_;
   pendingDeal_ = pending;
   return true;
 }
@@ -111,6 +113,7 @@ bool PlayerTools::PutGame(const GameSnapshot& game) {
   change->Before = games_.CurrentGame();
   change->After = game;
   history_.Record(UndoStep{{}, std::move(change)});
+  ++changes_;
   RestoreWholeGame(game);
   return true;
 }
@@ -121,6 +124,7 @@ bool PlayerTools::Undo() {
   const UndoStep* step = history_.NextUndo();
   if (step == nullptr) return false;
   history_.StepBack();
+  ++changes_;
   if (step->Game) {
     // A copy: steps recorded while the game is drawn may drop this one.
     const GameSnapshot before = step->Game->Before;
@@ -138,6 +142,7 @@ bool PlayerTools::Redo() {
   const UndoStep* step = history_.NextRedo();
   if (step == nullptr) return false;
   history_.StepForward();
+  ++changes_;
   if (step->Game) {
     const GameSnapshot after = step->Game->After;
     RestoreWholeGame(after);

@@ -65,6 +65,9 @@ class PlayerTools {
   bool Redo();
 
   const UndoHistory& History() const { return history_; }
+  // Counts every change to the game that went through the history: recorded, undone or redone.
+  // The saved game follows it.
+  std::uint64_t Changes() const { return changes_; }
 
  private:
   bool BeginDeal();
@@ -90,6 +93,7 @@ class PlayerTools {
   GameChange* pendingDeal_ = nullptr;
   // Deals and whole games being drawn right now, one inside another's events.
   int wholeGames_ = 0;
+  std::uint64_t changes_ = 0;
 };
 
 }  // namespace gridon

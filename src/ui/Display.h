@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/BoardDrawing.h"
@@ -15,6 +17,7 @@
 #include "core/RandomSource.h"
 #include "player/GameSnapshot.h"
 #include "player/PlayerTools.h"
+#include "player/SavedGame.h"
 #include "ui/BoardRenderer.h"
 #include "ui/BoardView.h"
 #include "ui/CommandLine.h"
@@ -23,6 +26,7 @@
 #include "ui/NoticePanel.h"
 
 class QAction;
+class QTimer;
 class QCloseEvent;
 class QKeyEvent;
 
@@ -65,6 +69,16 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   // the digit column, loads and indexes the library and deals the first puzzle; in puzzle-set
   // mode it writes the puzzle set instead of loading the library.
   LoadResult Load();
+
+  // Keeps the game in `folder` between runs: saved at close and a few seconds after each change,
+  // offered back by File > "Resume Last Game". Set before Load; without it nothing is kept.
+  void KeepGamesIn(std::filesystem::path folder);
+  // The file the game is kept in; empty when none.
+  std::filesystem::path SavedGamePath() const;
+
+  // Deals `given` as it stands, with `solution` its one solution, as one undoable step: the
+  // paste and the command line's --puzzle. False when refused (a deal is being drawn).
+  bool PlayPuzzle(const DigitGrid& given, const DigitGrid& solution);
 
   // A close request went through: the window is closed and the program is to end.
   bool WasClosed() const { return closed_; }
@@ -123,6 +137,15 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   void ClickBoard(const BoardClick& click);
   void Undo();
   void Redo();
+  void ResumeLastGame();
+  void CopyPuzzle();
+  void PastePuzzle();
+  // Reads the game the last run kept, once start-up has dealt; a refused file is set aside.
+  void LookForSavedGame();
+  // Saves a few seconds after the last change, when no handler is running.
+  void ScheduleSave();
+  void SaveGame();
+  int CheckedClues() const;
   // Greys out Undo and Redo when there is nothing to take back or do again.
   void UpdateEditMenu();
   // A key that is one of the menus' shortcuts, which the focused line edit would claim.
@@ -149,6 +172,17 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
   QAction* pencilMarks_ = nullptr;
+  QAction* resume_ = nullptr;
+  QAction* copy_ = nullptr;
+  QAction* paste_ = nullptr;
+
+  std::optional<std::filesystem::path> saveFolder_;
+  // The game the last run kept, until the player resumes it.
+  std::optional<SavedGame> lastGame_;
+  QTimer* saveTimer_ = nullptr;
+  // PlayerTools::Changes() when the game was last saved, and when a save was last scheduled.
+  std::uint64_t changesSaved_ = 0;
+  std::uint64_t changesScheduled_ = 0;
 
   PlayerTools tools_{state_, *this, *this};
 

@@ -4,17 +4,26 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QMessageBox>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
 
 #include "core/Geometry.h"
 #include "library/LibraryFixture.h"
 #include "support/FixedClock.h"
+#include "player/GameOnBoard.h"
 #include "ui/Display.h"
 
 namespace gridon {
@@ -70,9 +79,31 @@ class DisplayToolsTest : public ::testing::Test {
     return {};
   }
 
+  // The puzzle on the board in the common exchange form, row by row, "." for a cell to fill.
+  std::string BoardText() const {
+    std::string text;
+    for (int y = 0; y < 9; ++y) {
+      for (int x = 0; x < 9; ++x) {
+        const int given = display_.State().Given[x][y];
+        text += given > 0 ? static_cast<char>('0' + given) : '.';
+      }
+    }
+    return text;
+  }
+
+  QString PanelText() const { return Find<QLabel>("Label2")->text(); }
+
   FixedClock clock_;
   Display display_{clock_, LibraryFolder()};
 };
+
+// Reads the whole file, or "" when there is none.
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 TEST_F(DisplayToolsTest, TheEditMenuStandsBetweenFileAndHelpWithItsKeysGreyedWhenIdle) {
   const QList<QAction*> menus = display_.menuBar()->actions();
@@ -170,6 +201,160 @@ TEST_F(DisplayToolsTest, UndoingNewPuzzleBringsBackTheGameAndItsPictureByteForBy
   Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(display_.CurrentGame(), dealt);
   EXPECT_TRUE(Action("NewClues30")->isChecked());
+}
+
+TEST_F(DisplayToolsTest, TheGameIsKeptAtCloseAndResumedAsOneStepWithItsDifficulty) {
+  const TempFolder saves;
+  display_.KeepGamesIn(saves.Path());
+  StartUp();
+  const QString plainPanel = PanelText();
+  EXPECT_FALSE(Action("Resume")->isEnabled()) << "nothing kept yet";
+  Action("NewClues29")->trigger();
+  const QPoint cell = ToAnEmptyCell();
+  Key(Qt::Key_4);
+  Key(Qt::Key_Right);
+  Key(Qt::Key_3, Qt::ControlModifier);
+  const GameSnapshot kept = display_.CurrentGame();
+  display_.close();
+  ASSERT_TRUE(display_.WasClosed());
+  ASSERT_FALSE(FileText(display_.SavedGamePath()).empty());
+
+  FixedClock clock;
+  Display next(clock, LibraryFolder());
+  next.KeepGamesIn(saves.Path());
+  ASSERT_EQ(next.Load().Outcome, LoadOutcome::Running);
+  QAction* resume = next.findChild<QAction*>(QStringLiteral("Resume"));
+  ASSERT_TRUE(resume->isEnabled());
+  EXPECT_EQ(resume->text(), "&Resume Last Game");
+  EXPECT_NE(next.findChild<QLabel*>(QStringLiteral("Label2"))->text(), plainPanel);
+  EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("NewClues36"))->isChecked());
+  const GameSnapshot firstDeal = next.CurrentGame();
+
+  resume->trigger();
+  EXPECT_EQ(next.CurrentGame(), kept);
+  EXPECT_TRUE(next.State().Playing);
+  EXPECT_EQ(next.State().Entry[cell.x()][cell.y()], 4);
+  EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("NewClues29"))->isChecked());
+  EXPECT_FALSE(resume->isEnabled());
+  next.findChild<QAction*>(QStringLiteral("Undo"))->trigger();
+  EXPECT_EQ(next.CurrentGame(), firstDeal);
+}
+
+TEST_F(DisplayToolsTest, WithoutAKeptGameThePanelReadsAsEverAndAnUntouchedGameKeepsTheFile) {
+  const TempFolder saves;
+  Display plain(clock_, LibraryFolder());
+  display_.KeepGamesIn(saves.Path());
+  StartUp();
+  EXPECT_EQ(PanelText(), plain.findChild<QLabel*>(QStringLiteral("Label2"))->text());
+  display_.close();
+  EXPECT_FALSE(std::filesystem::exists(display_.SavedGamePath()))
+      << "a first deal nobody touched is not worth a file";
+}
+
+TEST_F(DisplayToolsTest, AChangeIsSavedAFewSecondsLater) {
+  const TempFolder saves;
+  display_.KeepGamesIn(saves.Path());
+  StartUp();
+  ToAnEmptyCell();
+  Key(Qt::Key_5);
+  EXPECT_FALSE(std::filesystem::exists(display_.SavedGamePath()));
+  QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(display_.SavedGamePath()), 6000);
+  const std::string first = FileText(display_.SavedGamePath());
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  QTRY_VERIFY_WITH_TIMEOUT(FileText(display_.SavedGamePath()) != first, 6000);
+}
+
+TEST_F(DisplayToolsTest, ADamagedKeptGameIsSetAsideWithOneLineAndTheGameStartsAsEver) {
+  const TempFolder saves;
+  testing::WriteBytes(saves / "saved-game.txt", "gridon saved game\nnot what it should be\n");
+  display_.KeepGamesIn(saves.Path());
+  ::testing::internal::CaptureStderr();
+  StartUp();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_FALSE(Action("Resume")->isEnabled());
+  EXPECT_TRUE(std::filesystem::exists(saves / "saved-game.txt.bad"));
+  EXPECT_TRUE(display_.State().Playing);
+}
+
+TEST_F(DisplayToolsTest, CopyThenPasteDealsTheSamePuzzleAsItStandsAsOneStep) {
+  StartUp();
+  const GameState& state = display_.State();
+  const GameSnapshot copied = display_.CurrentGame();
+  Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), BoardText());
+
+  Key(Qt::Key_N, Qt::ControlModifier);
+  const GameSnapshot dealt = display_.CurrentGame();
+  ToAnEmptyCell();
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(display_.CurrentGame(), copied) << "givens, solution, cursor (4, 4), no entries";
+  EXPECT_TRUE(state.Playing);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(display_.CurrentGame().Given, dealt.Given);
+}
+
+TEST_F(DisplayToolsTest, PasteTakesEachCommonFormAndRefusesWhatIsNoSinglePuzzle) {
+  StartUp();
+  const GameState& state = display_.State();
+  const std::string dots = BoardText();
+  const DigitGrid given = state.Given;
+  const DigitGrid solution = state.Solution;
+  std::string zeros = dots;
+  std::replace(zeros.begin(), zeros.end(), '.', '0');
+  std::string grid;
+  for (int y = 0; y < 9; ++y) grid += " " + dots.substr(9 * y, 9) + " \r\n";
+  std::string libraryLine;
+  for (int x = 0; x < 9; ++x) {
+    for (int y = 0; y < 9; ++y) {
+      libraryLine += given[x][y] > 0 ? static_cast<char>('A' + given[x][y] - 1)
+                                     : static_cast<char>('0' + solution[x][y]);
+    }
+  }
+  for (const std::string& form : {dots, zeros, grid, libraryLine, "\n\t" + dots + "\n\n"}) {
+    Key(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_NE(state.Given, given);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(form));
+    Action("PastePuzzle")->trigger();
+    EXPECT_EQ(state.Given, given) << form;
+    EXPECT_EQ(state.Solution, solution) << form;
+    EXPECT_TRUE(display_.findChildren<QMessageBox*>().isEmpty()) << form;
+  }
+
+  // Row 0 holds 1 to 8 and column 8 a 9 lower down: no clash, and no digit left for (8, 0).
+  std::string noSolution = "12345678." + std::string(72, '.');
+  noSolution[9 + 8] = '9';
+  struct Refusal {
+    const char* name;
+    std::string text;
+  };
+  const Refusal refusals[] = {
+      {"no puzzle", "hello, world"},
+      {"a huge text", std::string(4'000'000, '7')},
+      {"clashing givens", "55" + std::string(79, '.')},
+      {"no solution", noSolution},
+      {"many solutions", std::string(81, '.')},
+  };
+  for (const Refusal& refusal : refusals) {
+    const GameSnapshot before = display_.CurrentGame();
+    QGuiApplication::clipboard()->setText(QString::fromStdString(refusal.text));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(display_.CurrentGame(), before) << refusal.name;
+    const auto boxes = display_.findChildren<QMessageBox*>(QStringLiteral("PasteRefused"));
+    ASSERT_EQ(boxes.size(), 1) << refusal.name;
+    EXPECT_FALSE(boxes[0]->text().isEmpty()) << refusal.name;
+    std::cout << "  " << refusal.name << ": " << boxes[0]->text().toStdString() << '\n';
+    delete boxes[0];
+  }
+}
+
+TEST_F(DisplayToolsTest, APuzzleFromTheCommandLineIsDealtOverTheFirstDealAsItStands) {
+  StartUp();
+  const DigitGrid given = display_.State().Given;
+  const DigitGrid solution = display_.State().Solution;
+  Key(Qt::Key_N, Qt::ControlModifier);
+  ASSERT_TRUE(display_.PlayPuzzle(given, solution));
+  EXPECT_EQ(display_.CurrentGame(), FreshGame(given, solution));
 }
 
 }  // namespace
