@@ -47,9 +47,12 @@ std::string MarksText(const MarkGrid& marks, const DigitGrid& given) {
   return text;
 }
 
-// A whole number of at most `digits` decimal digits and nothing else.
+// A whole number of at most `digits` decimal digits and nothing else, written as the game
+// writes it: no sign, no leading zero.
 std::optional<std::int64_t> ReadNumber(std::string_view text, std::size_t digits) {
-  if (text.empty() || text.size() > digits) return std::nullopt;
+  if (text.empty() || text.size() > digits || (text.size() > 1 && text[0] == '0')) {
+    return std::nullopt;
+  }
   std::int64_t value = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return std::nullopt;

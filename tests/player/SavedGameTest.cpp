@@ -129,6 +129,7 @@ TEST(SavedGameTest, RefusesEveryDamagedForeignOrNewerText) {
       {"difficulty 24", WithLine(good, "difficulty", "difficulty 24"), "from 25 to 36"},
       {"difficulty 37", WithLine(good, "difficulty", "difficulty 37"), "from 25 to 36"},
       {"difficulty words", WithLine(good, "difficulty", "difficulty hard"), "from 25 to 36"},
+      {"a leading zero", WithLine(good, "elapsed", "elapsed 0125"), "whole number of seconds"},
       {"negative time", WithLine(good, "elapsed", "elapsed -1"), "whole number of seconds"},
       {"endless time", WithLine(good, "elapsed", "elapsed 1000000000"), "whole number of seconds"},
       {"cursor off the board", WithLine(good, "cursor", "cursor 9 0"), "each 0 to 8"},
