@@ -56,27 +56,31 @@ int FewFreeCell(const CandidateGrid& grid) {
   return open.Empty() ? -1 : open.First();
 }
 
-int CountFrom(CandidateGrid& grid, int limit) {
+// A full grid the search reached: the first one is kept in `first` when that is asked for.
+int Found(const CandidateGrid& grid, CandidateGrid* first) {
+  if (first != nullptr && first->Placed != kAllCells) *first = grid;
+  return 1;
+}
+
+int CountFrom(CandidateGrid& grid, int limit, CandidateGrid* first) {
   // The single digits placed so far settle most grids alone; only a grid they leave open pays
   // for the search for lone digits.
-  if (grid.Placed == kAllCells) return 1;
+  if (grid.Placed == kAllCells) return Found(grid, first);
   if (!PlaceLoneDigits(grid)) return 0;
   const int best = FewFreeCell(grid);
-  if (best < 0) return 1;
+  if (best < 0) return Found(grid, first);
   int found = 0;
   for (unsigned untried = FreeDigits(grid, best); untried != 0 && found < limit;
        untried &= untried - 1) {
     CandidateGrid below = grid;
     if (PlaceDigit(below, best, std::countr_zero(untried))) {
-      found += CountFrom(below, limit - found);
+      found += CountFrom(below, limit - found, first);
     }
   }
   return found;
 }
 
-}  // namespace
-
-int CountSolutions(std::string_view line, int limit) {
+int CountFrom(std::string_view line, int limit, CandidateGrid* first) {
   CandidateGrid grid = EmptyCandidateGrid();
   for (int t = 0; t < kGridCells && static_cast<std::size_t>(t) < line.size(); ++t) {
     const char character = line[static_cast<std::size_t>(t)];
@@ -87,7 +91,26 @@ int CountSolutions(std::string_view line, int limit) {
     SetDigit(grid, t, digit);
   }
   if (!PlaceSingles(grid)) return 0;
-  return CountFrom(grid, limit);
+  return CountFrom(grid, limit, first);
+}
+
+}  // namespace
+
+int CountSolutions(std::string_view line, int limit) { return CountFrom(line, limit, nullptr); }
+
+int CountSolutions(std::string_view line, int limit, std::string& solved) {
+  // Placed stays empty until the search keeps its first full grid.
+  CandidateGrid first{};
+  const int count = CountFrom(line, limit, &first);
+  if (count == 0) return 0;
+  solved.assign(static_cast<std::size_t>(kGridCells), '1');
+  for (int t = 0; t < kGridCells; ++t) {
+    const char given =
+        static_cast<std::size_t>(t) < line.size() ? line[static_cast<std::size_t>(t)] : '.';
+    solved[static_cast<std::size_t>(t)] =
+        IsGivenCharacter(given) ? given : CellCharacter(PlacedDigit(first, t), false);
+  }
+  return count;
 }
 
 }  // namespace gridon

@@ -1,6 +1,7 @@
 // Counting the solutions of a puzzle's givens, to tell whether a puzzle can be judged fairly.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace gridon {
@@ -8,5 +9,10 @@ namespace gridon {
 // The number of solutions of the givens (the letters) of a puzzle line of 81 puzzle
 // characters, counting no further than `limit`.
 int CountSolutions(std::string_view line, int limit = 2);
+
+// The same count; when it finds a solution, `solved` becomes the first one found as a puzzle
+// line: the givens' letters as they stand and the solution's digit "1".."9" in every other cell.
+// Left alone when there is none.
+int CountSolutions(std::string_view line, int limit, std::string& solved);
 
 }  // namespace gridon

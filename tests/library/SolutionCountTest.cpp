@@ -68,5 +68,46 @@ TEST(SolutionCountTest, AgreesWithAPlainCounterAsGivensAreHidden) {
   }
 }
 
+// The solved line keeps the givens and fills every other cell with a solution: for a unique
+// puzzle the line's own digits, for one with many a full valid grid that holds its givens.
+TEST(SolutionCountTest, GivesTheSolutionItFinds) {
+  const std::string unique = testing::FixtureLine(7, 24);
+  struct Case {
+    const char* Name;
+    std::string Line;
+    int Expected;
+  };
+  const Case cases[] = {
+      {"a unique puzzle", unique, 1},
+      {"the same with only 21 givens", testing::FixtureLine(7, 21), 2},
+      {"no givens", std::string(81, '.'), 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    // The hidden digits are not the counter's to read.
+    std::string givensOnly = c.Line;
+    for (char& character : givensOnly) character = IsGivenCharacter(character) ? character : '.';
+    std::string solved;
+    ASSERT_EQ(CountSolutions(givensOnly, 2, solved), c.Expected);
+    ASSERT_EQ(solved.size(), 81u);
+    DigitGrid grid{};
+    for (std::size_t t = 0; t < 81; ++t) {
+      grid[t / 9][t % 9] = CellDigit(solved[t]);
+      const char expected = IsGivenCharacter(givensOnly[t])
+                                ? givensOnly[t]
+                                : CellCharacter(grid[t / 9][t % 9], false);
+      EXPECT_EQ(solved[t], expected) << t;
+    }
+    EXPECT_TRUE(testing::IsFullValidGrid(grid));
+    EXPECT_TRUE(c.Expected > 1 || solved == c.Line);
+  }
+  std::string clash = unique;
+  clash[0] = 'A';
+  clash[1] = 'A';
+  std::string untouched = "as it was";
+  EXPECT_EQ(CountSolutions(clash, 2, untouched), 0);
+  EXPECT_EQ(untouched, "as it was");
+}
+
 }  // namespace
 }  // namespace gridon

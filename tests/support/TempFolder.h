@@ -37,9 +37,12 @@ class TempFolder {
   std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
   // The names of the entries in the folder, sorted.
-  std::vector<std::string> Listing() const {
+  std::vector<std::string> Listing() const { return ListingOf(path_); }
+
+  // The names of the entries in any folder, sorted.
+  static std::vector<std::string> ListingOf(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
