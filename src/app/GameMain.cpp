@@ -62,6 +62,15 @@ bool Answered(const gridon::CommandLine& commandLine) {
   return false;
 }
 
+// Reads the command line's puzzle, if any; a refused one is reported and ends the program.
+bool PuzzleRefused(const gridon::CommandLine& commandLine, gridon::PuzzleTextRead& puzzle) {
+  if (!commandLine.Puzzle) return false;
+  puzzle = gridon::ReadPuzzleText(*commandLine.Puzzle);
+  if (puzzle.Fault == gridon::PuzzleTextFault::None) return false;
+  std::cerr << "gridon: " << puzzle.Message << '\n';
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -69,6 +78,9 @@ int main(int argc, char* argv[]) {
   // Arguments that do not parse yet may be the toolkit's own (-platform and the like).
   const gridon::CommandLine early = gridon::ParseCommandLine(ArgumentsOf(argc, argv));
   if (early.Error.empty() && Answered(early)) return 0;
+  // So is a bad --puzzle, before any window, and without a display.
+  gridon::PuzzleTextRead puzzle;
+  if (early.Error.empty() && PuzzleRefused(early, puzzle)) return kUsageError;
 
   // Set before any window exists: the name gives the X11 window class "gridon" whatever the
   // executable is called, and the desktop file name ties the window to its desktop entry.
@@ -83,15 +95,7 @@ int main(int argc, char* argv[]) {
     return kUsageError;
   }
   if (Answered(commandLine)) return 0;
-  // A puzzle from the command line is read before any window opens.
-  gridon::PuzzleTextRead puzzle;
-  if (commandLine.Puzzle) {
-    puzzle = gridon::ReadPuzzleText(*commandLine.Puzzle);
-    if (puzzle.Fault != gridon::PuzzleTextFault::None) {
-      std::cerr << "gridon: " << puzzle.Message << '\n';
-      return kUsageError;
-    }
-  }
+  if (PuzzleRefused(commandLine, puzzle)) return kUsageError;
 
   gridon::SystemClock clock;
   gridon::Display display(clock, ProgramDirectory(), commandLine.Mode);

@@ -10,20 +10,20 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/Geometry.h"
 #include "library/LibraryFixture.h"
-#include "support/FixedClock.h"
 #include "player/GameOnBoard.h"
+#include "support/FixedClock.h"
 #include "ui/Display.h"
 
 namespace gridon {
@@ -80,7 +80,7 @@ class DisplayToolsTest : public ::testing::Test {
   }
 
   // The puzzle on the board in the common exchange form, row by row, "." for a cell to fill.
-  std::string BoardText() const {
+  std::string BoardText() {
     std::string text;
     for (int y = 0; y < 9; ++y) {
       for (int x = 0; x < 9; ++x) {
@@ -303,7 +303,7 @@ TEST_F(DisplayToolsTest, PasteTakesEachCommonFormAndRefusesWhatIsNoSinglePuzzle)
   std::string zeros = dots;
   std::replace(zeros.begin(), zeros.end(), '.', '0');
   std::string grid;
-  for (int y = 0; y < 9; ++y) grid += " " + dots.substr(9 * y, 9) + " \r\n";
+  for (int y = 0; y < 9; ++y) grid.append(" ").append(dots, 9 * y, 9).append(" \r\n");
   std::string libraryLine;
   for (int x = 0; x < 9; ++x) {
     for (int y = 0; y < 9; ++y) {
@@ -311,7 +311,8 @@ TEST_F(DisplayToolsTest, PasteTakesEachCommonFormAndRefusesWhatIsNoSinglePuzzle)
                                      : static_cast<char>('0' + solution[x][y]);
     }
   }
-  for (const std::string& form : {dots, zeros, grid, libraryLine, "\n\t" + dots + "\n\n"}) {
+  const std::string spaced = std::string("\n\t").append(dots).append("\n\n");
+  for (const std::string& form : {dots, zeros, grid, libraryLine, spaced}) {
     Key(Qt::Key_N, Qt::ControlModifier);
     ASSERT_NE(state.Given, given);
     QGuiApplication::clipboard()->setText(QString::fromStdString(form));
@@ -324,16 +325,26 @@ TEST_F(DisplayToolsTest, PasteTakesEachCommonFormAndRefusesWhatIsNoSinglePuzzle)
   // Row 0 holds 1 to 8 and column 8 a 9 lower down: no clash, and no digit left for (8, 0).
   std::string noSolution = "12345678." + std::string(72, '.');
   noSolution[9 + 8] = '9';
+  // The first ten givens alone leave the puzzle open in many ways.
+  std::string fewGivens = dots;
+  for (std::size_t k = 0, seen = 0; k < fewGivens.size(); ++k) {
+    if (fewGivens[k] != '.' && ++seen > 10) fewGivens[k] = '.';
+  }
   struct Refusal {
     const char* name;
     std::string text;
+    // Words the message must hold: which fault it is, and for a clash where.
+    std::vector<QString> says;
   };
   const Refusal refusals[] = {
-      {"no puzzle", "hello, world"},
-      {"a huge text", std::string(4'000'000, '7')},
-      {"clashing givens", "55" + std::string(79, '.')},
-      {"no solution", noSolution},
-      {"many solutions", std::string(81, '.')},
+      {"no puzzle", "hello, world", {"not a puzzle"}},
+      {"a huge text", std::string(4'000'000, '7'), {"not a puzzle"}},
+      {"clashing givens",
+       std::string("55").append(79, '.'),
+       {"clash", "row 1, column 1", "row 1, column 2"}},
+      {"no solution", noSolution, {"no solution"}},
+      {"many solutions", fewGivens, {"more than one solution"}},
+      {"no givens", std::string(81, '.'), {"many solutions"}},
   };
   for (const Refusal& refusal : refusals) {
     const GameSnapshot before = display_.CurrentGame();
@@ -342,8 +353,10 @@ TEST_F(DisplayToolsTest, PasteTakesEachCommonFormAndRefusesWhatIsNoSinglePuzzle)
     EXPECT_EQ(display_.CurrentGame(), before) << refusal.name;
     const auto boxes = display_.findChildren<QMessageBox*>(QStringLiteral("PasteRefused"));
     ASSERT_EQ(boxes.size(), 1) << refusal.name;
-    EXPECT_FALSE(boxes[0]->text().isEmpty()) << refusal.name;
-    std::cout << "  " << refusal.name << ": " << boxes[0]->text().toStdString() << '\n';
+    for (const QString& words : refusal.says) {
+      EXPECT_TRUE(boxes[0]->text().contains(words))
+          << refusal.name << ": " << boxes[0]->text().toStdString();
+    }
     delete boxes[0];
   }
 }
