@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -201,6 +202,34 @@ TEST_F(DisplayToolsTest, UndoingNewPuzzleBringsBackTheGameAndItsPictureByteForBy
   Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(display_.CurrentGame(), dealt);
   EXPECT_TRUE(Action("NewClues30")->isChecked());
+}
+
+TEST_F(DisplayToolsTest, UndoWaitsForNoDealAndADigitTypedWhileTheCursorIsDrawnComesAfterIt) {
+  StartUp();
+  GameState& state = display_.State();
+  const GameSnapshot before = display_.CurrentGame();
+  // Undo arrives while the new grid is drawn, before the new game stands: refused.
+  QTimer::singleShot(0, &display_, [this] { Action("Undo")->trigger(); });
+  Action("New")->trigger();
+  QCoreApplication::processEvents();
+  const GameSnapshot dealt = display_.CurrentGame();
+  ASSERT_NE(dealt, before);
+  EXPECT_TRUE(state.Playing);
+  EXPECT_FALSE(Action("Redo")->isEnabled()) << "the refused undo took nothing back";
+
+  // A digit arrives while an undone digit's cursor is drawn: it lands after the undo.
+  ToAnEmptyCell();
+  Key(Qt::Key_3);
+  QTimer::singleShot(0, &display_, [this] { Key(Qt::Key_9); });
+  Action("Undo")->trigger();
+  QCoreApplication::processEvents();
+  const QPoint cell(state.CursorX, state.CursorY);
+  EXPECT_EQ(state.Entry[cell.x()][cell.y()], 9);
+  Action("Undo")->trigger();
+  EXPECT_EQ(display_.CurrentGame().Entry, dealt.Entry);
+  Action("Undo")->trigger();
+  EXPECT_EQ(display_.CurrentGame(), before);
+  EXPECT_EQ(display_.DeepestHandlerNesting(), 2);
 }
 
 TEST_F(DisplayToolsTest, TheGameIsKeptAtCloseAndResumedAsOneStepWithItsDifficulty) {
