@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "core/GameConstants.h"
 #include "core/ProgramInfo.h"
+#include "player/PuzzleText.h"
 #include "ui/CommandLine.h"
 #include "ui/Display.h"
 #include "ui/SystemClock.h"
@@ -23,6 +25,14 @@ constexpr int kStartupError = 1;
 std::filesystem::path ProgramDirectory() {
   return std::filesystem::path(
       QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+}
+
+// The user's data folder as Qt names it (~/.local/share/gridon), never the program's folder, so
+// an installed game keeps its game too.
+std::filesystem::path SavedGameFolder() {
+  return std::filesystem::path(
+      QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+          .toStdString());
 }
 
 // On standard error for logs and scripts, and in a box for the player.
@@ -52,6 +62,15 @@ bool Answered(const gridon::CommandLine& commandLine) {
   return false;
 }
 
+// Reads the command line's puzzle, if any; a refused one is reported and ends the program.
+bool PuzzleRefused(const gridon::CommandLine& commandLine, gridon::PuzzleTextRead& puzzle) {
+  if (!commandLine.Puzzle) return false;
+  puzzle = gridon::ReadPuzzleText(*commandLine.Puzzle);
+  if (puzzle.Fault == gridon::PuzzleTextFault::None) return false;
+  std::cerr << "gridon: " << puzzle.Message << '\n';
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -59,6 +78,9 @@ int main(int argc, char* argv[]) {
   // Arguments that do not parse yet may be the toolkit's own (-platform and the like).
   const gridon::CommandLine early = gridon::ParseCommandLine(ArgumentsOf(argc, argv));
   if (early.Error.empty() && Answered(early)) return 0;
+  // So is a bad --puzzle, before any window, and without a display.
+  gridon::PuzzleTextRead puzzle;
+  if (early.Error.empty() && PuzzleRefused(early, puzzle)) return kUsageError;
 
   // Set before any window exists: the name gives the X11 window class "gridon" whatever the
   // executable is called, and the desktop file name ties the window to its desktop entry.
@@ -73,9 +95,12 @@ int main(int argc, char* argv[]) {
     return kUsageError;
   }
   if (Answered(commandLine)) return 0;
+  if (PuzzleRefused(commandLine, puzzle)) return kUsageError;
 
   gridon::SystemClock clock;
   gridon::Display display(clock, ProgramDirectory(), commandLine.Mode);
+  const std::filesystem::path saveFolder = SavedGameFolder();
+  if (!saveFolder.empty()) display.KeepGamesIn(saveFolder);
   const gridon::LoadResult result = display.Load();
   if (!display.LoadWarning().empty()) std::cerr << "gridon: " << display.LoadWarning() << '\n';
   switch (result.Outcome) {
@@ -90,6 +115,9 @@ int main(int argc, char* argv[]) {
   }
   // A close that went through while the first deal was drawing has already closed the only
   // window; the event loop would wait for nothing.
+  if (display.WasClosed()) return 0;
+  // Once start-up has dealt as ever, the command line's puzzle is dealt over it.
+  if (commandLine.Puzzle) display.PlayPuzzle(puzzle.Given, puzzle.Solution);
   if (display.WasClosed()) return 0;
   return app.exec();
 }

@@ -16,6 +16,17 @@ constexpr Colour kCursorColour{0, 127, 191};
 constexpr Colour kCrossColour{255, 0, 0};
 constexpr Colour kBannerColour{191, 191, 191};
 constexpr Colour kBannerTextColour{0, 127, 0};
+// Pencil marks: a violet apart from the black digits, the grey givens and the blue ring.
+constexpr Colour kMarkColour{112, 48, 176};
+
+// Marks are small digits in a 3 x 3 pattern inside the ring's inner edge (L + 6 .. R - 6): mark
+// d sits in slot ((d - 1) mod 3, (d - 1) div 3), nine pixels apart, its text's top-left corner
+// at (L + 8, T + 6) in the first slot. At this size a digit's ink is six pixels square and lands
+// from L + 8 and T + 8, two pixels clear of the ring.
+constexpr double kMarkPoints = 7.0;
+constexpr int kMarkLeft = 8;
+constexpr int kMarkTop = 6;
+constexpr int kMarkPitch = 9;
 
 // The banner's text is this many points larger than the board's font.
 constexpr double kBannerExtraPoints = 16.0;
@@ -55,6 +66,26 @@ void ApplyDigitRule(const GameState& state, Surface& surface, const CellBox& cel
   surface.DrawText(std::to_string(digit));
 }
 
+// The cell's pencil marks, shown only while it is neither a given nor filled. The font size goes
+// back to what it was, so a cell without marks draws exactly as before.
+void ApplyMarkRule(const GameState& state, Surface& surface, const CellBox& cell) {
+  const int x = state.CursorX;
+  const int y = state.CursorY;
+  const std::uint16_t marks = state.Marks[x][y];
+  if (marks == 0 || state.Given[x][y] != 0 || state.Entry[x][y] != 0) return;
+  const double fontSize = surface.FontSize();
+  surface.SetTextColour(kMarkColour);
+  surface.SetFontSize(kMarkPoints);
+  for (int digit = 1; digit <= 9; ++digit) {
+    if ((marks & (1u << (digit - 1))) == 0) continue;
+    surface.SetTextPosition(cell.L + kMarkLeft + kMarkPitch * ((digit - 1) % 3),
+                            cell.T + kMarkTop + kMarkPitch * ((digit - 1) / 3));
+    surface.DrawText(std::to_string(digit));
+  }
+  surface.SetFontSize(fontSize);
+  surface.SetTextColour(kBlack);
+}
+
 }  // namespace
 
 void BoardRenderer::DrawGrid() {
@@ -84,6 +115,7 @@ void BoardRenderer::DrawCell() {
   const CellBox cell = CursorCell(state_);
   surface_.SetTextColour(kBlack);
   surface_.FillBox(cell.L + 2, cell.T + 2, cell.R - 2, cell.B - 2, FillColour(state_));
+  ApplyMarkRule(state_, surface_, cell);
   ApplyDigitRule(state_, surface_, cell);
 }
 
@@ -92,6 +124,7 @@ void BoardRenderer::DrawCursor() {
   surface_.SetTextColour(kBlack);
   surface_.FillBox(cell.L + 2, cell.T + 2, cell.R - 2, cell.B - 2, kCursorColour);
   surface_.FillBox(cell.L + 6, cell.T + 6, cell.R - 6, cell.B - 6, FillColour(state_));
+  ApplyMarkRule(state_, surface_, cell);
   ApplyDigitRule(state_, surface_, cell);
 }
 
@@ -110,6 +143,9 @@ void BoardRenderer::DrawCellMarked() {
     surface_.Line(R - 2, T + 2, L + 2, B - 2, kCrossColour);
     surface_.Line(R - 3, T + 2, L + 2, B - 3, kCrossColour);
     surface_.Line(R - 2, T + 3, L + 3, B - 2, kCrossColour);
+  } else {
+    // Marks never share a cell with a cross.
+    ApplyMarkRule(state_, surface_, cell);
   }
   ApplyDigitRule(state_, surface_, cell);
 }

@@ -13,12 +13,18 @@ namespace {
 const QString kWritePuzzleSet = QStringLiteral("write-puzzle-set");
 const QString kHelp = QStringLiteral("help");
 const QString kVersionOption = QStringLiteral("version");
+const QString kPuzzle = QStringLiteral("puzzle");
 
 // The game's options. Qt's own help and version options would add --help-all (the toolkit's
 // options) and, from process(), end the program by themselves; these only answer.
 void AddOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(QString::fromUtf8(kDescription) +
                                    QStringLiteral(".\nWithout options it opens the game window."));
+  parser.addOption(QCommandLineOption(
+      kPuzzle,
+      QStringLiteral("Play this puzzle: 81 cells row by row, digits for givens and . or 0 for "
+                     "the others (a 9-line grid or a library line will do too)."),
+      QStringLiteral("TEXT")));
   parser.addOption(QCommandLineOption(
       kWritePuzzleSet, QStringLiteral("Generate puzzles 1 to 10000 into Puzzles.txt beside the "
                                       "program, showing the work in the window, then end.")));
@@ -46,6 +52,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   if (parser.isSet(kWritePuzzleSet)) parsed.Mode = StartupMode::WritePuzzleSet;
   parsed.ShowHelp = parser.isSet(kHelp);
   parsed.ShowVersion = parser.isSet(kVersionOption);
+  if (parser.isSet(kPuzzle)) {
+    if (parsed.Mode == StartupMode::WritePuzzleSet) {
+      parsed.Error = "--puzzle and --write-puzzle-set cannot go together";
+      return parsed;
+    }
+    parsed.Puzzle = parser.value(kPuzzle).toStdString();
+  }
   return parsed;
 }
 

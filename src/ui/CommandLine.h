@@ -1,8 +1,10 @@
-// The game's command line, read with Qt's parser: no argument plays; --write-puzzle-set writes
-// "Puzzles.txt"; --help and --version answer and end.
+// The game's command line, read with Qt's parser: no argument plays; --puzzle TEXT plays that
+// puzzle once start-up has dealt; --write-puzzle-set writes "Puzzles.txt"; --help and --version
+// answer and end.
 #pragma once
 
 #include <QStringList>
+#include <optional>
 #include <string>
 
 namespace gridon {
@@ -13,6 +15,8 @@ struct CommandLine {
   StartupMode Mode = StartupMode::Play;
   bool ShowHelp = false;
   bool ShowVersion = false;
+  // The text of --puzzle, as given; read as a puzzle before any window opens.
+  std::optional<std::string> Puzzle;
   // Set when an argument is not understood; the program then prints the usage and fails.
   std::string Error;
 };

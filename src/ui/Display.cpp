@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -11,7 +12,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QString>
+#include <QTimer>
 #include <algorithm>
+#include <iostream>
+#include <system_error>
 #include <utility>
 
 #include "core/Geometry.h"
@@ -19,6 +23,9 @@
 #include "deal/Deal.h"
 #include "generator/PuzzleSetWriter.h"
 #include "library/LibraryLoader.h"
+#include "player/GameOnBoard.h"
+#include "player/PuzzleText.h"
+#include "player/SavedGameFile.h"
 #include "ui/KeyInput.h"
 #include "ui/Play.h"
 #include "ui/WindowIcon.h"
@@ -35,6 +42,12 @@ constexpr const char* kLoadingTitle = "Loading...";
 constexpr int kDigitColumnLeft = 400;
 // The window's foreground colour once the library is loaded.
 constexpr Colour kForegroundWhite{255, 255, 255};
+// The kept game's file in the user's data folder.
+constexpr const char* kSavedGameFile = "saved-game.txt";
+// A kill or a crash loses at most this much play.
+constexpr int kSaveDelayMs = 3000;
+// A save that comes due while a handler runs waits this long for it to end.
+constexpr int kSaveRetryMs = 200;
 
 QString FromStd(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -73,6 +86,9 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
   connect(nag_->Continue(), &QPushButton::clicked, this, [this] { PressContinue(); });
 
   BuildMenus();
+  saveTimer_ = new QTimer(this);
+  saveTimer_->setSingleShot(true);
+  connect(saveTimer_, &QTimer::timeout, this, [this] { SaveGame(); });
   qApp->installEventFilter(this);
   // The fixed size is settled before the window exists on screen, so showing it changes no size
   // limits: a platform without size hints (the offscreen one) warns at every such change.
@@ -89,6 +105,10 @@ void Display::BuildMenus() {
   new_->setObjectName(QStringLiteral("New"));
   new_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   connect(new_, &QAction::triggered, this, [this] { NewPuzzle(); });
+  resume_ = file->addAction(QStringLiteral("&Resume Last Game"));
+  resume_->setObjectName(QStringLiteral("Resume"));
+  resume_->setEnabled(false);
+  connect(resume_, &QAction::triggered, this, [this] { ResumeLastGame(); });
 
   QMenu* difficulty = file->addMenu(QStringLiteral("Difficulty"));
   difficulty->setObjectName(QStringLiteral("NC"));
@@ -112,12 +132,48 @@ void Display::BuildMenus() {
   quit->setMenuRole(QAction::QuitRole);
   connect(quit, &QAction::triggered, this, [this] { close(); });
 
+  BuildEditMenu();
+
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("Help"));
   QAction* about = help->addAction(QStringLiteral("&About Gridon"));
   about->setObjectName(QStringLiteral("About"));
   about->setMenuRole(QAction::AboutRole);
   connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
+}
+
+// Undo and redo, pencil marks, and the puzzle on the clipboard; greyed out until there is a game.
+void Display::BuildEditMenu() {
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  edit->setObjectName(QStringLiteral("Edit"));
+  undo_ = edit->addAction(QStringLiteral("&Undo"));
+  undo_->setObjectName(QStringLiteral("Undo"));
+  undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  connect(undo_, &QAction::triggered, this, [this] { Undo(); });
+  redo_ = edit->addAction(QStringLiteral("&Redo"));
+  redo_->setObjectName(QStringLiteral("Redo"));
+  redo_->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  connect(redo_, &QAction::triggered, this, [this] { Redo(); });
+
+  edit->addSeparator();
+  pencilMarks_ = edit->addAction(QStringLiteral("&Pencil Marks"));
+  pencilMarks_->setObjectName(QStringLiteral("PencilMarks"));
+  pencilMarks_->setCheckable(true);
+  pencilMarks_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+  connect(pencilMarks_, &QAction::toggled, this, [this](bool on) { tools_.SetPencilMode(on); });
+
+  edit->addSeparator();
+  copy_ = edit->addAction(QStringLiteral("&Copy Puzzle"));
+  copy_->setObjectName(QStringLiteral("CopyPuzzle"));
+  copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  connect(copy_, &QAction::triggered, this, [this] { CopyPuzzle(); });
+  paste_ = edit->addAction(QStringLiteral("&Paste Puzzle"));
+  paste_->setObjectName(QStringLiteral("PastePuzzle"));
+  paste_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+  connect(paste_, &QAction::triggered, this, [this] { PastePuzzle(); });
+
+  for (QAction* item : {undo_, redo_, pencilMarks_, copy_, paste_}) item->setEnabled(false);
 }
 
 // Window-modal, but without an event loop of its own (open, not exec): a menu command may come
@@ -184,6 +240,7 @@ LoadResult Display::RunStartUp() {
   random_.SeedFromClock(clock_.SecondsSinceMidnight());  // 14
   DealNewPuzzle(state_, *this, *this, random_, clock_);  // 15
   SetTitle(kGameTitle);                                  // 16
+  LookForSavedGame();
   return {LoadOutcome::Running, {}};
 }
 
@@ -205,6 +262,18 @@ void Display::OpenInput() {
   inputOpen_ = true;
   new_->setEnabled(true);
   for (QAction* item : newClues_) item->setEnabled(true);
+  for (QAction* item : {pencilMarks_, copy_, paste_}) item->setEnabled(true);
+  UpdateEditMenu();
+}
+
+// Run after every handler: the menu follows the history, and each change is saved soon after.
+void Display::UpdateEditMenu() {
+  undo_->setEnabled(inputOpen_ && tools_.CanUndo());
+  redo_->setEnabled(inputOpen_ && tools_.CanRedo());
+  if (tools_.Changes() != changesScheduled_) {
+    changesScheduled_ = tools_.Changes();
+    ScheduleSave();
+  }
 }
 
 void Display::ClearSurface() {
@@ -267,6 +336,7 @@ void Display::RunHandler(Handler handler) {
     ~Leave() { --running; }
   } leave{handlersRunning_};
   handler();
+  UpdateEditMenu();
 }
 
 void Display::SetTitle(const std::string& title) { setWindowTitle(FromStd(title)); }
@@ -291,6 +361,10 @@ void Display::EndProgram() {
   QCoreApplication::exit(0);
 }
 
+GameSnapshot Display::CurrentGame() { return CaptureGame(state_); }
+
+void Display::RestoreGame(const GameSnapshot& game) { PutGameOnBoard(state_, *this, game); }
+
 void Display::closeEvent(QCloseEvent* event) {
   if (!state_.QuitFlag) {
     // During start-up: recorded, and the index build ends the program.
@@ -299,10 +373,108 @@ void Display::closeEvent(QCloseEvent* event) {
     return;
   }
   closed_ = true;
+  saveTimer_->stop();
+  SaveGame();
   event->accept();
 }
 
+void Display::KeepGamesIn(std::filesystem::path folder) { saveFolder_ = std::move(folder); }
+
+std::filesystem::path Display::SavedGamePath() const {
+  return saveFolder_ ? *saveFolder_ / kSavedGameFile : std::filesystem::path();
+}
+
+void Display::LookForSavedGame() {
+  if (!saveFolder_) return;
+  SavedGameLoad load = ReadSavedGameFile(SavedGamePath());
+  if (!load.Error.empty()) std::cerr << "gridon: " << load.Error << '\n';
+  if (!load.Game) return;
+  lastGame_ = std::move(load.Game);
+  resume_->setEnabled(true);
+  nag_->SaySavedGameWaits();
+}
+
+void Display::ResumeLastGame() {
+  if (!inputOpen_ || !lastGame_) return;
+  RunHandler([this] {
+    const SavedGame saved = *lastGame_;
+    if (!tools_.PutGame(saved.Game)) return;
+    lastGame_.reset();
+    resume_->setEnabled(false);
+    if (saved.Difficulty >= kFewestDifficultyGivens && saved.Difficulty <= kMostDifficultyGivens) {
+      for (int c = kFewestDifficultyGivens; c <= kMostDifficultyGivens; ++c) {
+        newClues_[static_cast<std::size_t>(c - kFewestDifficultyGivens)]->setChecked(
+            c == saved.Difficulty);
+      }
+    }
+  });
+}
+
+void Display::ScheduleSave() {
+  if (saveFolder_) saveTimer_->start(kSaveDelayMs);
+}
+
+// Only between handlers, when the board holds a whole game; and only once the player has changed
+// something this run, so that opening and closing the game keeps the last run's game.
+void Display::SaveGame() {
+  if (!saveFolder_ || !inputOpen_ || tools_.Changes() == changesSaved_) return;
+  if (handlersRunning_ > 0) {
+    saveTimer_->start(kSaveRetryMs);
+    return;
+  }
+  std::error_code ignored;
+  std::filesystem::create_directories(*saveFolder_, ignored);
+  const SavedGame game{CurrentGame(), CheckedClues()};
+  if (const auto error = WriteSavedGameFile(SavedGamePath(), game)) {
+    std::cerr << "gridon: the game could not be saved: " << *error << '\n';
+    return;
+  }
+  changesSaved_ = tools_.Changes();
+}
+
+int Display::CheckedClues() const {
+  for (int clues = kFewestDifficultyGivens; clues <= kMostDifficultyGivens; ++clues) {
+    if (IsNewCluesChecked(clues)) return clues;
+  }
+  return kMostDifficultyGivens;
+}
+
+void Display::CopyPuzzle() {
+  if (!inputOpen_) return;
+  QGuiApplication::clipboard()->setText(FromStd(FormatPuzzleText(state_.Given)));
+}
+
+// The message box opens without an event loop of its own, like About.
+void Display::PastePuzzle() {
+  if (!inputOpen_) return;
+  const PuzzleTextRead read = ReadPuzzleText(QGuiApplication::clipboard()->text().toStdString());
+  if (read.Fault != PuzzleTextFault::None) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Paste Puzzle"),
+                                FromStd(read.Message), QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("PasteRefused"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return;
+  }
+  PlayPuzzle(read.Given, read.Solution);
+}
+
+bool Display::PlayPuzzle(const DigitGrid& given, const DigitGrid& solution) {
+  if (!inputOpen_) return false;
+  bool dealt = false;
+  RunHandler([&] { dealt = tools_.PutGame(FreshGame(given, solution)); });
+  return dealt;
+}
+
 bool Display::eventFilter(QObject* watched, QEvent* event) {
+  // MyFocus, a line edit, claims Ctrl+Z, Ctrl+C, Ctrl+V and the like for its own editing before
+  // any menu shortcut fires; the menus' keys are the game's.
+  if (event->type() == QEvent::ShortcutOverride && watched == focusWidget() &&
+      watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this &&
+      IsMenuShortcut(*static_cast<QKeyEvent*>(event))) {
+    event->ignore();
+    return true;
+  }
   if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
     auto* widget = static_cast<QWidget*>(watched);
     // A key goes to the focused control first and may then travel up to its parents; preview
@@ -316,21 +488,38 @@ bool Display::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
+bool Display::IsMenuShortcut(const QKeyEvent& event) const {
+  const QKeySequence typed(event.keyCombination());
+  for (const QAction* action : findChildren<QAction*>()) {
+    if (action->shortcuts().contains(typed)) return true;
+  }
+  return false;
+}
+
 bool Display::PreviewKey(QKeyEvent* event) {
   if (!inputOpen_) return false;
   const KeyInput input = TranslateKey(event->key(), event->modifiers(), event->text());
   int charCode = input.CharCode;
+  // Ctrl with a digit types no character, so the play rules never see it: it is a mark.
+  const Qt::KeyboardModifiers held = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
+                                                           Qt::AltModifier | Qt::MetaModifier);
+  const int markDigit =
+      held == Qt::ControlModifier && event->key() >= Qt::Key_1 && event->key() <= Qt::Key_9
+          ? event->key() - Qt::Key_0
+          : 0;
   RunHandler([&] {
     KeyDown(state_, *this, input.KeyCode, input.ShiftMask);
-    if (charCode != 0) KeyPress(state_, *this, charCode);
+    if (markDigit != 0) tools_.ToggleMark(markDigit);
+    if (charCode != 0) tools_.KeyPress(charCode);
   });
-  // A swallowed character never reaches the focused control.
-  return input.CharCode != 0 && charCode == 0;
+  // A swallowed character never reaches the focused control; nor does a mark key.
+  return markDigit != 0 || (input.CharCode != 0 && charCode == 0);
 }
 
 void Display::NewPuzzle() {
   if (!inputOpen_) return;
-  RunHandler([this] { DealNewPuzzle(state_, *this, *this, random_, clock_); });
+  RunHandler(
+      [this] { tools_.Deal([this] { DealNewPuzzle(state_, *this, *this, random_, clock_); }); });
 }
 
 void Display::ChooseClues(int clues) {
@@ -338,7 +527,8 @@ void Display::ChooseClues(int clues) {
   for (int c = kFewestDifficultyGivens; c <= kMostDifficultyGivens; ++c) {
     newClues_[static_cast<std::size_t>(c - kFewestDifficultyGivens)]->setChecked(c == clues);
   }
-  RunHandler([this] { DealNewPuzzle(state_, *this, *this, random_, clock_); });
+  RunHandler(
+      [this] { tools_.Deal([this] { DealNewPuzzle(state_, *this, *this, random_, clock_); }); });
 }
 
 void Display::PressContinue() {
@@ -349,7 +539,17 @@ void Display::PressContinue() {
 
 void Display::PressDigitButton(int index) {
   if (!inputOpen_) return;
-  RunHandler([this, index] { DigitButtonClick(state_, *this, *this, index); });
+  RunHandler([this, index] { tools_.DigitButton(*this, index); });
+}
+
+void Display::Undo() {
+  if (!inputOpen_) return;
+  RunHandler([this] { tools_.Undo(); });
+}
+
+void Display::Redo() {
+  if (!inputOpen_) return;
+  RunHandler([this] { tools_.Redo(); });
 }
 
 void Display::ClickBoard(const BoardClick& click) {

@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/BoardDrawing.h"
@@ -13,6 +15,9 @@
 #include "core/GameHost.h"
 #include "core/GameState.h"
 #include "core/RandomSource.h"
+#include "player/GameSnapshot.h"
+#include "player/PlayerTools.h"
+#include "player/SavedGame.h"
 #include "ui/BoardRenderer.h"
 #include "ui/BoardView.h"
 #include "ui/CommandLine.h"
@@ -21,6 +26,7 @@
 #include "ui/NoticePanel.h"
 
 class QAction;
+class QTimer;
 class QCloseEvent;
 class QKeyEvent;
 
@@ -49,7 +55,7 @@ struct LoadResult {
 // commands, keys, board clicks and digit buttons are ignored, so nothing can change the board
 // under a search or before there is a library. Closing follows QuitFlag: a close asked for
 // before start-up has set it is cancelled and recorded; afterwards it ends the program.
-class Display : public QMainWindow, public BoardDrawing, public GameHost {
+class Display : public QMainWindow, public BoardDrawing, public GameHost, public GameHolder {
  public:
   // `programDir` holds the library files (the executable's folder in the real program).
   Display(const Clock& clock, std::filesystem::path programDir,
@@ -63,6 +69,16 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost {
   // the digit column, loads and indexes the library and deals the first puzzle; in puzzle-set
   // mode it writes the puzzle set instead of loading the library.
   LoadResult Load();
+
+  // Keeps the game in `folder` between runs: saved at close and a few seconds after each change,
+  // offered back by File > "Resume Last Game". Set before Load; without it nothing is kept.
+  void KeepGamesIn(std::filesystem::path folder);
+  // The file the game is kept in; empty when none.
+  std::filesystem::path SavedGamePath() const;
+
+  // Deals `given` as it stands, with `solution` its one solution, as one undoable step: the
+  // paste and the command line's --puzzle. False when refused (a deal is being drawn).
+  bool PlayPuzzle(const DigitGrid& given, const DigitGrid& solution);
 
   // A close request went through: the window is closed and the program is to end.
   bool WasClosed() const { return closed_; }
@@ -96,6 +112,11 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost {
   void FocusMyFocus() override;
   void EndProgram() override;
 
+  // GameHolder: the one place where the window takes the game as a whole, and the one place
+  // where it puts a whole game back on the board.
+  GameSnapshot CurrentGame() override;
+  void RestoreGame(const GameSnapshot& game) override;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   // Key preview: every key typed in this window passes here before the focused control.
@@ -103,6 +124,7 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost {
 
  private:
   void BuildMenus();
+  void BuildEditMenu();
   void ShowAbout();
   LoadResult RunStartUp();
   LoadResult RunPuzzleSetWriter();
@@ -113,6 +135,21 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost {
   void PressContinue();
   void PressDigitButton(int index);
   void ClickBoard(const BoardClick& click);
+  void Undo();
+  void Redo();
+  void ResumeLastGame();
+  void CopyPuzzle();
+  void PastePuzzle();
+  // Reads the game the last run kept, once start-up has dealt; a refused file is set aside.
+  void LookForSavedGame();
+  // Saves a few seconds after the last change, when no handler is running.
+  void ScheduleSave();
+  void SaveGame();
+  int CheckedClues() const;
+  // Greys out Undo and Redo when there is nothing to take back or do again.
+  void UpdateEditMenu();
+  // A key that is one of the menus' shortcuts, which the focused line edit would claim.
+  bool IsMenuShortcut(const QKeyEvent& event) const;
   void ShowDrawing();
   // Runs one input handler, counting how deep handlers are nested.
   template <typename Handler>
@@ -132,6 +169,22 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost {
   DigitButtons digitButtons_{};
   QAction* new_ = nullptr;
   std::array<QAction*, kMostDifficultyGivens - kFewestDifficultyGivens + 1> newClues_{};
+  QAction* undo_ = nullptr;
+  QAction* redo_ = nullptr;
+  QAction* pencilMarks_ = nullptr;
+  QAction* resume_ = nullptr;
+  QAction* copy_ = nullptr;
+  QAction* paste_ = nullptr;
+
+  std::optional<std::filesystem::path> saveFolder_;
+  // The game the last run kept, until the player resumes it.
+  std::optional<SavedGame> lastGame_;
+  QTimer* saveTimer_ = nullptr;
+  // PlayerTools::Changes() when the game was last saved, and when a save was last scheduled.
+  std::uint64_t changesSaved_ = 0;
+  std::uint64_t changesScheduled_ = 0;
+
+  PlayerTools tools_{state_, *this, *this};
 
   // The library is indexed: menu commands, keys, clicks and digit buttons reach the play rules.
   bool inputOpen_ = false;

@@ -22,15 +22,19 @@ constexpr const char* kHowToPlay =
     "<p style='margin-bottom:7px'>Fill the board: every row, column and 3\u00d73 block holds "
     "1 to 9 once.</p>"
     "<p style='margin-bottom:7px'>Move with the arrow keys or the mouse; write with the digit "
-    "keys or the buttons; \u201cBL\u201d or 0 clears.</p>"
+    "keys or the buttons; \u201cBL\u201d or 0 clears.</p>";
+constexpr const char* kMenuNote =
     "<p>The File menu deals a new puzzle and sets the number of givens.</p>";
+// In place of the menu note when the last game was kept.
+constexpr const char* kSavedGameNote =
+    "<p>Your last game was kept: File &gt; \u201cResume Last Game\u201d brings it back.</p>";
 
 }  // namespace
 
 NoticePanel::NoticePanel(QWidget* parent)
     : QFrame(parent),
       label1_(new QLabel(QStringLiteral("Welcome to ") + QString::fromUtf8(kGameTitle), this)),
-      label2_(new QLabel(QString::fromUtf8(kHowToPlay), this)),
+      label2_(new QLabel(QString::fromUtf8(kHowToPlay) + QString::fromUtf8(kMenuNote), this)),
       continue_(new QPushButton(QStringLiteral("Continue"), this)) {
   setObjectName(QStringLiteral("Nag"));
   setGeometry(8, 8, 385, 385);
@@ -61,6 +65,10 @@ NoticePanel::NoticePanel(QWidget* parent)
   continue_->setObjectName(QStringLiteral("Continue"));
   continue_->setGeometry(120, 296, 137, 25);
   continue_->setFont(PanelFont(12.0, true));
+}
+
+void NoticePanel::SaySavedGameWaits() {
+  label2_->setText(QString::fromUtf8(kHowToPlay) + QString::fromUtf8(kSavedGameNote));
 }
 
 }  // namespace gridon

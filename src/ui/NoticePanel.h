@@ -15,6 +15,9 @@ class NoticePanel : public QFrame {
   QLabel* Label2() const { return label2_; }
   QPushButton* Continue() const { return continue_; }
 
+  // Tells the player that File > "Resume Last Game" brings back the last game.
+  void SaySavedGameWaits();
+
  private:
   QLabel* label1_;
   QLabel* label2_;

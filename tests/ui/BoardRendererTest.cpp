@@ -56,6 +56,39 @@ TEST_F(BoardRendererTest, DrawCellPaintsTheFillAndTheDigitAtLeftPlus14TopPlus10)
                    "TextPosition 356,352", "Text 1"}));
 }
 
+TEST_F(BoardRendererTest, MarksAreSmallVioletDigitsInAThreeByThreePatternOfAnOpenCell) {
+  // Marks 1, 5 and 9 in cell (0, 0): slots nine pixels apart from (L + 8, T + 6).
+  state_.Marks[0][0] = 0b100010001;
+  const Calls marks{"TextColour 112/48/176", "FontSize 7.000000",
+                    "TextPosition 28,26",    "Text 1",
+                    "TextPosition 37,35",    "Text 5",
+                    "TextPosition 46,44",    "Text 9",
+                    "FontSize 15.000000",    "TextColour 0/0/0"};
+  Calls cell{"TextColour 0/0/0", "FillBox 22,22-58,58 255/255/255"};
+  cell.insert(cell.end(), marks.begin(), marks.end());
+  EXPECT_EQ(DrawAt(0, 0, 0, 0, 3, Cell), cell);
+  EXPECT_EQ(
+      DrawAt(0, 0, 0, 0, 3, Marked),
+      (Calls{"TextColour 0/0/0", "FillBox 22,22-58,58 255/255/255", "Line 22,22-58,58 255/0/0",
+             "Line 23,22-58,57 255/0/0", "Line 22,23-57,58 255/0/0", "Line 58,22-22,58 255/0/0",
+             "Line 57,22-22,57 255/0/0", "Line 58,23-23,58 255/0/0"}))
+      << "never with a cross";
+  Calls cursor{"TextColour 0/0/0", "FillBox 22,22-58,58 0/127/191",
+               "FillBox 26,26-54,54 255/255/255"};
+  cursor.insert(cursor.end(), marks.begin(), marks.end());
+  EXPECT_EQ(DrawAt(0, 0, 0, 0, 3, Cursor), cursor);
+  // Mark 3 and mark 7 in the other corners of cell (8, 8): edges 342..382.
+  state_.Marks[8][8] = 0b001000100;
+  const Calls corners = DrawAt(8, 8, 0, 0, 3, Cell);
+  EXPECT_EQ(std::vector<std::string>(corners.begin() + 4, corners.end() - 2),
+            (Calls{"TextPosition 368,348", "Text 3", "TextPosition 350,366", "Text 7"}));
+  // An entry hides the marks, and a given has none to show.
+  EXPECT_EQ(DrawAt(8, 8, 4, 0, 3, Cell),
+            (Calls{"TextColour 0/0/0", "FillBox 344,344-380,380 255/255/255",
+                   "TextPosition 356,352", "Text 4"}));
+  EXPECT_EQ(DrawAt(8, 8, 3, 3, 3, Cell).size(), 4u);
+}
+
 TEST_F(BoardRendererTest, DrawCursorLeavesAFourPixelRingBetweenTwoBoxes) {
   EXPECT_EQ(DrawAt(0, 0, 0, 0, 5, Cursor),
             (Calls{"TextColour 0/0/0", "FillBox 22,22-58,58 0/127/191",
