@@ -12,6 +12,7 @@
 #include "core/ProgramInfo.h"
 #include "ui/CommandLine.h"
 #include "ui/Display.h"
+#include "ui/SheetPdf.h"
 #include "ui/SystemClock.h"
 
 namespace {
@@ -52,6 +53,14 @@ bool Answered(const gridon::CommandLine& commandLine) {
   return false;
 }
 
+// --print-sheet: the sheet as a PDF file, written by whatever application object is running.
+int PrintSheet(const gridon::CommandLine& commandLine) {
+  gridon::SystemClock clock;
+  const gridon::SheetRequest request{commandLine.SheetFile, commandLine.SheetClues,
+                                     commandLine.SheetCount, commandLine.SheetPerPage};
+  return gridon::WritePuzzleSheetPdf(request, ProgramDirectory(), clock, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -59,6 +68,13 @@ int main(int argc, char* argv[]) {
   // Arguments that do not parse yet may be the toolkit's own (-platform and the like).
   const gridon::CommandLine early = gridon::ParseCommandLine(ArgumentsOf(argc, argv));
   if (early.Error.empty() && Answered(early)) return 0;
+  // A sheet needs fonts and a PDF writer, not a display: unless a platform was asked for, it is
+  // drawn offscreen.
+  if (early.Error.empty() && early.Mode == gridon::StartupMode::PrintSheet) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    return PrintSheet(early);
+  }
 
   // Set before any window exists: the name gives the X11 window class "gridon" whatever the
   // executable is called, and the desktop file name ties the window to its desktop entry.
@@ -73,6 +89,7 @@ int main(int argc, char* argv[]) {
     return kUsageError;
   }
   if (Answered(commandLine)) return 0;
+  if (commandLine.Mode == gridon::StartupMode::PrintSheet) return PrintSheet(commandLine);
 
   gridon::SystemClock clock;
   gridon::Display display(clock, ProgramDirectory(), commandLine.Mode);

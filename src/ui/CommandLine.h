@@ -1,18 +1,28 @@
 // The game's command line, read with Qt's parser: no argument plays; --write-puzzle-set writes
-// "Puzzles.txt"; --help and --version answer and end.
+// "Puzzles.txt"; --print-sheet writes a puzzle sheet as PDF; --help and --version answer and end.
 #pragma once
 
 #include <QStringList>
 #include <string>
 
+#include "core/GameConstants.h"
+#include "player/PrintLayout.h"
+#include "player/PuzzleSheet.h"
+
 namespace gridon {
 
-enum class StartupMode { Play, WritePuzzleSet };
+enum class StartupMode { Play, WritePuzzleSet, PrintSheet };
 
 struct CommandLine {
   StartupMode Mode = StartupMode::Play;
   bool ShowHelp = false;
   bool ShowVersion = false;
+  // With --print-sheet: the PDF file, the givens (--givens), the puzzles (--count) and the
+  // puzzles to a page (--per-page).
+  std::string SheetFile;
+  int SheetClues = kMostDifficultyGivens;
+  int SheetCount = kDefaultSheetPuzzles;
+  int SheetPerPage = kLargeSheetPage;
   // Set when an argument is not understood; the program then prints the usage and fails.
   std::string Error;
 };

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QString>
 #include <algorithm>
 #include <utility>
@@ -19,7 +20,9 @@
 #include "deal/Deal.h"
 #include "generator/PuzzleSetWriter.h"
 #include "library/LibraryLoader.h"
+#include "player/PuzzleSheet.h"
 #include "ui/KeyInput.h"
+#include "ui/PagePainter.h"
 #include "ui/Play.h"
 #include "ui/WindowIcon.h"
 
@@ -73,6 +76,9 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
   connect(nag_->Continue(), &QPushButton::clicked, this, [this] { PressContinue(); });
 
   BuildMenus();
+  // In the menu bar's corner, so that the window and the drawing area keep their sizes.
+  clockLabel_ = new ClockLabel(gameClock_, menuBar());
+  menuBar()->setCornerWidget(clockLabel_, Qt::TopRightCorner);
   qApp->installEventFilter(this);
   // The fixed size is settled before the window exists on screen, so showing it changes no size
   // limits: a platform without size hints (the offscreen one) warns at every such change.
@@ -104,6 +110,17 @@ void Display::BuildMenus() {
   new_->setEnabled(false);
   for (QAction* item : newClues_) item->setEnabled(false);
 
+  file->addSeparator();
+  print_ = file->addAction(QStringLiteral("&Print..."));
+  print_->setObjectName(QStringLiteral("Print"));
+  print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  connect(print_, &QAction::triggered, this, [this] { OpenPrintDialog(); });
+  printSheet_ = file->addAction(QStringLiteral("Print Puzzle &Sheet..."));
+  printSheet_->setObjectName(QStringLiteral("PrintSheet"));
+  connect(printSheet_, &QAction::triggered, this, [this] { OpenSheetDialog(); });
+  print_->setEnabled(false);
+  printSheet_->setEnabled(false);
+
   // The same close as the window's close button: during start-up it is cancelled and recorded.
   file->addSeparator();
   QAction* quit = file->addAction(QStringLiteral("&Quit"));
@@ -111,6 +128,16 @@ void Display::BuildMenus() {
   quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   quit->setMenuRole(QAction::QuitRole);
   connect(quit, &QAction::triggered, this, [this] { close(); });
+
+  // Shown or not for this run only, like the checked Difficulty.
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  view->setObjectName(QStringLiteral("View"));
+  QAction* showClock = view->addAction(QStringLiteral("Show &Clock"));
+  showClock->setObjectName(QStringLiteral("ShowClock"));
+  showClock->setCheckable(true);
+  showClock->setChecked(true);
+  connect(showClock, &QAction::toggled, this,
+          [this](bool shown) { clockLabel_->setVisible(shown); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("Help"));
@@ -183,7 +210,8 @@ LoadResult Display::RunStartUp() {
   OpenInput();
   random_.SeedFromClock(clock_.SecondsSinceMidnight());  // 14
   DealNewPuzzle(state_, *this, *this, random_, clock_);  // 15
-  SetTitle(kGameTitle);                                  // 16
+  StartGameTime();
+  SetTitle(kGameTitle);  // 16
   return {LoadOutcome::Running, {}};
 }
 
@@ -205,6 +233,8 @@ void Display::OpenInput() {
   inputOpen_ = true;
   new_->setEnabled(true);
   for (QAction* item : newClues_) item->setEnabled(true);
+  print_->setEnabled(true);
+  printSheet_->setEnabled(true);
 }
 
 void Display::ClearSurface() {
@@ -267,6 +297,7 @@ void Display::RunHandler(Handler handler) {
     ~Leave() { --running; }
   } leave{handlersRunning_};
   handler();
+  FollowPlay();
 }
 
 void Display::SetTitle(const std::string& title) { setWindowTitle(FromStd(title)); }
@@ -330,7 +361,10 @@ bool Display::PreviewKey(QKeyEvent* event) {
 
 void Display::NewPuzzle() {
   if (!inputOpen_) return;
-  RunHandler([this] { DealNewPuzzle(state_, *this, *this, random_, clock_); });
+  RunHandler([this] {
+    DealNewPuzzle(state_, *this, *this, random_, clock_);
+    StartGameTime();
+  });
 }
 
 void Display::ChooseClues(int clues) {
@@ -338,13 +372,17 @@ void Display::ChooseClues(int clues) {
   for (int c = kFewestDifficultyGivens; c <= kMostDifficultyGivens; ++c) {
     newClues_[static_cast<std::size_t>(c - kFewestDifficultyGivens)]->setChecked(c == clues);
   }
-  RunHandler([this] { DealNewPuzzle(state_, *this, *this, random_, clock_); });
+  RunHandler([this] {
+    DealNewPuzzle(state_, *this, *this, random_, clock_);
+    StartGameTime();
+  });
 }
 
 void Display::PressContinue() {
   nag_->hide();
   nag_->setEnabled(false);
   FocusMyFocus();
+  FollowSight();
 }
 
 void Display::PressDigitButton(int index) {
@@ -357,6 +395,94 @@ void Display::ClickBoard(const BoardClick& click) {
   RunHandler([this, &click] {
     MouseDown(state_, *this, click.Button, click.ShiftMask, click.X, click.Y);
   });
+}
+
+// The verdict closes play and stops the time; it is read after every handler, which is where
+// play can close.
+void Display::FollowPlay() {
+  gameClock_.SetPlayOpen(state_.Playing);
+  clockLabel_->Refresh();
+}
+
+void Display::StartGameTime() {
+  gameClock_.Restart(state_.Playing);
+  FollowSight();
+}
+
+void Display::RestoreGameTime(std::int64_t elapsedSeconds) {
+  gameClock_.Restore(elapsedSeconds, state_.Playing);
+  FollowSight();
+}
+
+// The time counts only while the player can see the board: not while the window is hidden or
+// minimised, nor while the notice panel covers the board.
+void Display::FollowSight() {
+  gameClock_.SetSeen(isVisible() && !isMinimized() && nag_->isHidden());
+  clockLabel_->Refresh();
+}
+
+void Display::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  FollowSight();
+}
+
+void Display::hideEvent(QHideEvent* event) {
+  QMainWindow::hideEvent(event);
+  FollowSight();
+}
+
+void Display::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) FollowSight();
+}
+
+int Display::CheckedClues() const {
+  for (int clues = kFewestDifficultyGivens; clues <= kMostDifficultyGivens; ++clues) {
+    if (IsNewCluesChecked(clues)) return clues;
+  }
+  return kMostDifficultyGivens;
+}
+
+void Display::OpenPrintDialog() {
+  if (!inputOpen_) return;
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  OpenGamePrintDialog(this, *printer_, printContent_,
+                      [this](QPrinter& printer, PrintContent content) {
+                        if (!PrintGameTo(printer, content))
+                          ReportPrintFailure(QStringLiteral("The puzzle"));
+                      });
+}
+
+void Display::OpenSheetDialog() {
+  if (!inputOpen_) return;
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  OpenSheetPrintDialog(this, *printer_, CheckedClues(), sheetChoice_,
+                       [this](QPrinter& printer, const SheetChoice& choice) {
+                         if (!PrintSheetTo(printer, choice)) {
+                           ReportPrintFailure(QStringLiteral("The puzzle sheet"));
+                         }
+                       });
+}
+
+bool Display::PrintGameTo(QPagedPaintDevice& device, PrintContent content) {
+  return PaintPages(device, {LayOutGamePage(state_, content, PaperSize(device))});
+}
+
+bool Display::PrintSheetTo(QPagedPaintDevice& device, const SheetChoice& choice) {
+  const int clues = CheckedClues();
+  const auto sheet =
+      DealPuzzleSheet(state_.Puzzles, state_.ClueIndex, clues, choice.Count, sheetRandom_, clock_);
+  if (!sheet) return false;
+  return PaintPages(device, LayOutPuzzleSheet(*sheet, clues, choice.PerPage, PaperSize(device)));
+}
+
+// Like the About box: window-modal without an event loop of its own.
+void Display::ReportPrintFailure(const QString& what) {
+  auto* box =
+      new QMessageBox(QMessageBox::Warning, QString::fromUtf8(kGameTitle),
+                      what + QStringLiteral(" could not be printed."), QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
 }
 
 }  // namespace gridon

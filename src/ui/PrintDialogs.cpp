@@ -1,0 +1,91 @@
+// The print dialogs and their option tabs.
+#include "ui/PrintDialogs.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "core/GameConstants.h"
+
+namespace gridon {
+namespace {
+
+QPrintDialog* MakeDialog(QWidget* parent, QPrinter& printer, const QString& title,
+                         const QString& objectName) {
+  auto* dialog = new QPrintDialog(&printer, parent);
+  dialog->setObjectName(objectName);
+  dialog->setWindowTitle(title);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  // Pages are laid out whole; a range of them means nothing for one board.
+  dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog->setOption(QAbstractPrintDialog::PrintSelection, false);
+  return dialog;
+}
+
+}  // namespace
+
+void OpenGamePrintDialog(QWidget* parent, QPrinter& printer, PrintContent& content,
+                         std::function<void(QPrinter&, PrintContent)> print) {
+  QPrintDialog* dialog =
+      MakeDialog(parent, printer, QStringLiteral("Print"), QStringLiteral("PrintDialog"));
+  auto* tab = new QWidget;
+  tab->setWindowTitle(QString::fromUtf8(kGameTitle));
+  auto* layout = new QVBoxLayout(tab);
+  auto* givensOnly = new QRadioButton(QStringLiteral("&Givens only, to solve on paper"), tab);
+  givensOnly->setObjectName(QStringLiteral("GivensOnly"));
+  auto* withEntries =
+      new QRadioButton(QStringLiteral("Givens with my &entries and pencil marks"), tab);
+  withEntries->setObjectName(QStringLiteral("WithEntries"));
+  (content == PrintContent::WithEntries ? withEntries : givensOnly)->setChecked(true);
+  layout->addWidget(givensOnly);
+  layout->addWidget(withEntries);
+  layout->addStretch();
+  dialog->setOptionTabs({tab});
+  QObject::connect(dialog, &QDialog::accepted, dialog,
+                   [&printer, &content, withEntries, print = std::move(print)] {
+                     content = withEntries->isChecked() ? PrintContent::WithEntries
+                                                        : PrintContent::GivensOnly;
+                     print(printer, content);
+                   });
+  dialog->open();
+}
+
+void OpenSheetPrintDialog(QWidget* parent, QPrinter& printer, int clues, SheetChoice& choice,
+                          std::function<void(QPrinter&, const SheetChoice&)> print) {
+  QPrintDialog* dialog = MakeDialog(parent, printer, QStringLiteral("Print Puzzle Sheet"),
+                                    QStringLiteral("PrintSheetDialog"));
+  auto* tab = new QWidget;
+  tab->setWindowTitle(QStringLiteral("Puzzle Sheet"));
+  auto* form = new QFormLayout(tab);
+  form->addRow(new QLabel(QStringLiteral("%1 givens each, as File > Difficulty is set; their "
+                                         "solutions follow on a last page.")
+                              .arg(clues),
+                          tab));
+  auto* count = new QSpinBox(tab);
+  count->setObjectName(QStringLiteral("SheetCount"));
+  count->setRange(kFewestSheetPuzzles, kMostSheetPuzzles);
+  count->setValue(choice.Count);
+  form->addRow(QStringLiteral("&Puzzles:"), count);
+  auto* perPage = new QComboBox(tab);
+  perPage->setObjectName(QStringLiteral("SheetPerPage"));
+  perPage->addItem(QString::number(kSmallSheetPage), kSmallSheetPage);
+  perPage->addItem(QString::number(kLargeSheetPage), kLargeSheetPage);
+  perPage->setCurrentIndex(choice.PerPage == kSmallSheetPage ? 0 : 1);
+  form->addRow(QStringLiteral("Puzzles to a p&age:"), perPage);
+  dialog->setOptionTabs({tab});
+  QObject::connect(dialog, &QDialog::accepted, dialog,
+                   [&printer, &choice, count, perPage, print = std::move(print)] {
+                     choice.Count = count->value();
+                     choice.PerPage = perPage->currentData().toInt();
+                     print(printer, choice);
+                   });
+  dialog->open();
+}
+
+}  // namespace gridon
