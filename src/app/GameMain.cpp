@@ -68,6 +68,10 @@ int main(int argc, char* argv[]) {
   // Arguments that do not parse yet may be the toolkit's own (-platform and the like).
   const gridon::CommandLine early = gridon::ParseCommandLine(ArgumentsOf(argc, argv));
   if (early.Error.empty() && Answered(early)) return 0;
+  if (early.ErrorInOwnOptions) {
+    std::cerr << "gridon: " << early.Error << '\n' << gridon::UsageText();
+    return kUsageError;
+  }
   // A sheet needs fonts and a PDF writer, not a display: unless a platform was asked for, it is
   // drawn offscreen.
   if (early.Error.empty() && early.Mode == gridon::StartupMode::PrintSheet) {

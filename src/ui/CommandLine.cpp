@@ -125,7 +125,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   }
   if (parser.isSet(kWritePuzzleSet)) parsed.Mode = StartupMode::WritePuzzleSet;
   ReadSheetOptions(parser, parsed);
-  if (!parsed.Error.empty()) return parsed;
+  if (!parsed.Error.empty()) {
+    parsed.ErrorInOwnOptions = true;
+    return parsed;
+  }
   parsed.ShowHelp = parser.isSet(kHelp);
   parsed.ShowVersion = parser.isSet(kVersionOption);
   return parsed;

@@ -25,6 +25,9 @@ struct CommandLine {
   int SheetPerPage = kLargeSheetPage;
   // Set when an argument is not understood; the program then prints the usage and fails.
   std::string Error;
+  // The error lies in a value of the game's own options, which every option was read for: the
+  // toolkit's options cannot mend it, so it stands before the toolkit starts.
+  bool ErrorInOwnOptions = false;
 };
 
 // `arguments` as QCoreApplication::arguments() gives them: the program first, and without the
