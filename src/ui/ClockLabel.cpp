@@ -5,12 +5,14 @@
 
 namespace gridon {
 
-ClockLabel::ClockLabel(const GameClock& clock, QWidget* parent) : QLabel(parent), clock_(clock) {
+ClockLabel::ClockLabel(const GameClock& clock, QWidget* parent)
+    : QLabel(parent), clock_(clock), timer_(this) {
   setObjectName(QStringLiteral("GameClock"));
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // Right of the menus, clear of the window's edge.
   setContentsMargins(0, 0, 6, 0);
   setAccessibleName(QStringLiteral("Game time"));
+  timer_.setObjectName(QStringLiteral("GameClockTimer"));
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, [this] { Refresh(); });

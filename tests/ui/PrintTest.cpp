@@ -18,6 +18,7 @@
 #include "support/FixedClock.h"
 #include "support/TempFolder.h"
 #include "ui/Display.h"
+#include "ui/FixtureProgramFolder.h"
 #include "ui/PagePainter.h"
 #include "ui/PdfReading.h"
 #include "ui/SheetPdf.h"
@@ -32,16 +33,7 @@ using testing::ReadPdfWords;
 using testing::TempFolder;
 using testing::WordsByCell;
 
-// A program folder holding a good scrambled library, written once for the whole run.
-const std::filesystem::path& LibraryFolder() {
-  static const TempFolder folder;
-  static const bool written = [] {
-    testing::WriteBytes(folder / "Puzzles.dat", testing::ScrambledText(testing::FixtureLibrary()));
-    return true;
-  }();
-  (void)written;
-  return folder.Path();
-}
+const std::filesystem::path& LibraryFolder() { return testing::FixtureProgramFolder(); }
 
 // A PDF printer on A4, as a player's "Print to File" would be.
 class PdfPrinter {
