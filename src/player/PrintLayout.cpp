@@ -11,6 +11,7 @@ constexpr double kMargin = 48.0;
 constexpr double kHeadingSize = 18.0;
 constexpr double kHeadingHeight = 28.0;
 constexpr double kHeadingGap = 14.0;
+constexpr double kLabelSize = 13.0;
 // The fill that sets givens apart, the grey the window gives them.
 constexpr int kGivenGrey = 223;
 // Solutions are printed at most this part of a puzzle board's size.
@@ -122,8 +123,11 @@ PageRect PlaceBoard(PrintedPage& page, const BoardGrid& grid, int index, const s
   const double x = grid.Area.X + slotWidth * column + (slotWidth - grid.Side) / 2.0;
   const double y =
       grid.Area.Y + slotHeight * row + (slotHeight - grid.Side - labelHeight) / 2.0 + labelHeight;
-  page.Texts.push_back(
-      {{x, y - labelHeight, grid.Side, labelHeight}, label, labelHeight * 0.6, TextWeight::Bold});
+  // Never larger than the page's heading.
+  page.Texts.push_back({{x, y - labelHeight, grid.Side, labelHeight},
+                        label,
+                        std::min(labelHeight * 0.6, kLabelSize),
+                        TextWeight::Bold});
   return {x, y, grid.Side, grid.Side};
 }
 

@@ -10,7 +10,7 @@ ClockLabel::ClockLabel(const GameClock& clock, QWidget* parent)
   setObjectName(QStringLiteral("GameClock"));
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // Right of the menus, clear of the window's edge.
-  setContentsMargins(0, 0, 6, 0);
+  setContentsMargins(0, 2, 6, 0);
   setAccessibleName(QStringLiteral("Game time"));
   timer_.setObjectName(QStringLiteral("GameClockTimer"));
   timer_.setSingleShot(true);

@@ -11,8 +11,6 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "core/GameConstants.h"
-
 namespace gridon {
 namespace {
 
@@ -35,7 +33,7 @@ void OpenGamePrintDialog(QWidget* parent, QPrinter& printer, PrintContent& conte
   QPrintDialog* dialog =
       MakeDialog(parent, printer, QStringLiteral("Print"), QStringLiteral("PrintDialog"));
   auto* tab = new QWidget;
-  tab->setWindowTitle(QString::fromUtf8(kGameTitle));
+  tab->setWindowTitle(QStringLiteral("Puzzle"));
   auto* layout = new QVBoxLayout(tab);
   auto* givensOnly = new QRadioButton(QStringLiteral("&Givens only, to solve on paper"), tab);
   givensOnly->setObjectName(QStringLiteral("GivensOnly"));
@@ -63,10 +61,13 @@ void OpenSheetPrintDialog(QWidget* parent, QPrinter& printer, int clues, SheetCh
   auto* tab = new QWidget;
   tab->setWindowTitle(QStringLiteral("Puzzle Sheet"));
   auto* form = new QFormLayout(tab);
-  form->addRow(new QLabel(QStringLiteral("%1 givens each, as File > Difficulty is set; their "
-                                         "solutions follow on a last page.")
-                              .arg(clues),
-                          tab));
+  auto* about = new QLabel(QStringLiteral("Puzzles with %1 givens, as File > Difficulty is set, "
+                                          "each dealt afresh. Their solutions follow on a last "
+                                          "page.")
+                               .arg(clues),
+                           tab);
+  about->setWordWrap(true);
+  form->addRow(about);
   auto* count = new QSpinBox(tab);
   count->setObjectName(QStringLiteral("SheetCount"));
   count->setRange(kFewestSheetPuzzles, kMostSheetPuzzles);
