@@ -473,7 +473,11 @@ bool Display::PrintSheetTo(QPagedPaintDevice& device, const SheetChoice& choice)
   const auto sheet =
       DealPuzzleSheet(state_.Puzzles, state_.ClueIndex, clues, choice.Count, sheetRandom_, clock_);
   if (!sheet) return false;
-  return PaintPages(device, LayOutPuzzleSheet(*sheet, clues, choice.PerPage, PaperSize(device)));
+  auto pages = LayOutPuzzleSheet(*sheet, clues, choice.PerPage, PaperSize(device));
+  if (auto* printer = dynamic_cast<QPrinter*>(&device)) {
+    pages = PagesToPrint(std::move(pages), *printer);
+  }
+  return !pages.empty() && PaintPages(device, pages);
 }
 
 // Like the About box: window-modal without an event loop of its own.

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QString>
+#include <algorithm>
 
 namespace gridon {
 namespace {
@@ -59,6 +60,15 @@ bool PaintPages(QPagedPaintDevice& device, const std::vector<PrintedPage>& pages
     PaintPage(painter, pages[k], scale, origin);
   }
   return painter.end();
+}
+
+std::vector<PrintedPage> PagesToPrint(std::vector<PrintedPage> pages, const QPrinter& printer) {
+  if (printer.printRange() != QPrinter::PageRange || printer.fromPage() < 1) return pages;
+  const auto first = static_cast<std::size_t>(printer.fromPage());
+  const auto last = std::min(pages.size(), static_cast<std::size_t>(printer.toPage()));
+  if (first > last) return {};
+  return {pages.begin() + static_cast<std::ptrdiff_t>(first - 1),
+          pages.begin() + static_cast<std::ptrdiff_t>(last)};
 }
 
 }  // namespace gridon

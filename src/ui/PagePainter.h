@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPagedPaintDevice>
+#include <QPrinter>
 #include <vector>
 
 #include "player/PrintLayout.h"
@@ -14,5 +15,8 @@ PageSize PaperSize(const QPagedPaintDevice& device);
 // Paints `pages` in order, one per sheet. False when the device cannot be painted on (a file
 // that cannot be written, a printer that refuses the job).
 bool PaintPages(QPagedPaintDevice& device, const std::vector<PrintedPage>& pages);
+
+// The pages a printer's dialog asked for: all of them, or its range of page numbers from 1.
+std::vector<PrintedPage> PagesToPrint(std::vector<PrintedPage> pages, const QPrinter& printer);
 
 }  // namespace gridon

@@ -16,13 +16,15 @@ namespace {
 
 QPrintDialog* MakeDialog(QWidget* parent, QPrinter& printer, const QString& title,
                          const QString& objectName) {
+  // Each dialog starts from all pages, whatever the last one asked for.
+  printer.setPrintRange(QPrinter::AllPages);
+  printer.setFromTo(0, 0);
   auto* dialog = new QPrintDialog(&printer, parent);
   dialog->setObjectName(objectName);
   dialog->setWindowTitle(title);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  // Pages are laid out whole; a range of them means nothing for one board.
-  dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog->setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog->setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   return dialog;
 }
 
@@ -32,6 +34,8 @@ void OpenGamePrintDialog(QWidget* parent, QPrinter& printer, PrintContent& conte
                          std::function<void(QPrinter&, PrintContent)> print) {
   QPrintDialog* dialog =
       MakeDialog(parent, printer, QStringLiteral("Print"), QStringLiteral("PrintDialog"));
+  // One page: a range means nothing.
+  dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
   auto* tab = new QWidget;
   tab->setWindowTitle(QStringLiteral("Puzzle"));
   auto* layout = new QVBoxLayout(tab);
@@ -58,6 +62,8 @@ void OpenSheetPrintDialog(QWidget* parent, QPrinter& printer, int clues, SheetCh
                           std::function<void(QPrinter&, const SheetChoice&)> print) {
   QPrintDialog* dialog = MakeDialog(parent, printer, QStringLiteral("Print Puzzle Sheet"),
                                     QStringLiteral("PrintSheetDialog"));
+  // A sheet's pages are known only once it is dealt: any range may be asked for.
+  dialog->setMinMax(1, 99);
   auto* tab = new QWidget;
   tab->setWindowTitle(QStringLiteral("Puzzle Sheet"));
   auto* form = new QFormLayout(tab);

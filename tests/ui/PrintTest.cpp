@@ -258,6 +258,36 @@ TEST_F(PrintTest, PrintingLeavesTheGameAndItsDrawsAsTheyWouldHaveBeen) {
   }
 }
 
+TEST_F(PrintTest, ASheetPrintsOnlyThePagesTheDialogAskedFor) {
+  Display display(clock_, LibraryFolder());
+  StartUp(display);
+  // Seven puzzles at four to a page: two pages of puzzles, then the solutions.
+  const struct {
+    int from;
+    int to;
+    int pages;
+  } cases[] = {{0, 0, 3}, {2, 3, 2}, {3, 9, 1}, {1, 1, 1}};
+  for (const auto& c : cases) {
+    const auto file = out_ / ("range" + std::to_string(c.from) + std::to_string(c.to) + ".pdf");
+    PdfPrinter pdf(file);
+    if (c.from > 0) {
+      pdf.Printer().setPrintRange(QPrinter::PageRange);
+      pdf.Printer().setFromTo(c.from, c.to);
+    }
+    ASSERT_TRUE(display.PrintSheetTo(pdf.Printer(), {7, 4}));
+    int pages = 0;
+    ReadPdfWords(file, &pages);
+    EXPECT_EQ(pages, c.pages) << c.from << " to " << c.to;
+    const bool hasSolutions = ReadPdfText(file).find("Solutions") != std::string::npos;
+    EXPECT_EQ(hasSolutions, c.to == 0 || c.to >= 3) << c.from << " to " << c.to;
+  }
+  // A range past the sheet prints nothing, and says so.
+  PdfPrinter past(out_ / "past.pdf");
+  past.Printer().setPrintRange(QPrinter::PageRange);
+  past.Printer().setFromTo(5, 6);
+  EXPECT_FALSE(display.PrintSheetTo(past.Printer(), {7, 4}));
+}
+
 TEST_F(PrintTest, ThePrintCommandsWaitForTheLibraryAndTheirDialogsComeAndGo) {
   Display display(clock_, LibraryFolder());
   QAction* print = Action(display, "Print");
