@@ -145,6 +145,10 @@ TEST_F(ClockWindowTest, AMenuItemHidesAndShowsItWithoutResizingAnything) {
   const QSize window = display_.size();
   const int menuHeight = display_.menuBar()->height();
   const QRect area = DrawingArea()->geometry();
+  // As high as the same menus without a clock.
+  QMenuBar plain;
+  for (QAction* menu : display_.menuBar()->actions()) plain.addMenu(menu->text());
+  EXPECT_EQ(menuHeight, plain.heightForWidth(display_.width()));
 
   show->trigger();
   QCoreApplication::processEvents();
