@@ -260,11 +260,15 @@ void Display::DrawCursor() {
 }
 
 void Display::DrawCellMarked() {
+  // Only the verdict crosses cells out: the time stops at that moment, not after the handler.
+  gameClock_.SetPlayOpen(state_.Playing);
   renderer_.DrawCellMarked();
   ShowDrawing();
 }
 
 void Display::ShowSuccess() {
+  // The verdict: whatever announces the time from here on reads the final one.
+  gameClock_.SetPlayOpen(state_.Playing);
   renderer_.ShowSuccess();
   ShowDrawing();
 }

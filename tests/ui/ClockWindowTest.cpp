@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <vector>
 
 #include "core/Geometry.h"
 #include "support/ManualClock.h"
@@ -55,18 +56,24 @@ class ClockWindowTest : public ::testing::Test {
 
   QWidget* DrawingArea() { return display_.findChild<QWidget*>(QStringLiteral("DrawingArea")); }
 
-  // Fills every empty cell with its solution digit, by clicks and keys as a player would.
-  void SolveTheBoard() {
+  // Fills every empty cell with its solution digit, by clicks and keys as a player would; the
+  // last one wrong when asked.
+  void FillTheBoard(bool lastWrong = false) {
     auto* myFocus = display_.findChild<QLineEdit*>(QStringLiteral("MyFocus"));
-    GameState& state = display_.State();
+    const GameState& state = display_.State();
+    std::vector<QPoint> empty;
     for (int x = 0; x < 9; ++x) {
       for (int y = 0; y < 9; ++y) {
-        if (state.Entry[x][y] != 0) continue;
-        const QPoint cell =
-            DrawingArea()->mapTo(&display_, QPoint(CellEdge(x) + 20, CellEdge(y) + 20));
-        QTest::mouseClick(display_.windowHandle(), Qt::LeftButton, Qt::NoModifier, cell);
-        QTest::keyClick(myFocus, static_cast<Qt::Key>(Qt::Key_0 + state.Solution[x][y]));
+        if (state.Entry[x][y] == 0) empty.emplace_back(x, y);
       }
+    }
+    for (const QPoint& cell : empty) {
+      const QPoint at =
+          DrawingArea()->mapTo(&display_, QPoint(CellEdge(cell.x()) + 20, CellEdge(cell.y()) + 20));
+      QTest::mouseClick(display_.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+      int digit = state.Solution[cell.x()][cell.y()];
+      if (lastWrong && cell == empty.back()) digit = digit % 9 + 1;
+      QTest::keyClick(myFocus, static_cast<Qt::Key>(Qt::Key_0 + digit));
     }
   }
 
@@ -88,7 +95,7 @@ TEST_F(ClockWindowTest, RunsFromTheDealOnceTheBoardIsSeenAndStopsAtTheVerdict) {
   EXPECT_TRUE(timer_->isActive());
   EXPECT_LE(timer_->remainingTime(), 1000);
 
-  SolveTheBoard();
+  FillTheBoard();
   ASSERT_FALSE(display_.State().Playing);
   EXPECT_EQ(display_.GameTime().Text(), "1:05");
   EXPECT_EQ(After(100), "1:05") << "the final time stays";
@@ -98,6 +105,12 @@ TEST_F(ClockWindowTest, RunsFromTheDealOnceTheBoardIsSeenAndStopsAtTheVerdict) {
   EXPECT_EQ(label_->text(), "0:00");
   EXPECT_EQ(After(2.5), "0:02");
   EXPECT_EQ(display_.GameTime().ElapsedSeconds(), 2);
+
+  // A board full with a wrong cell ends the game too.
+  FillTheBoard(true);
+  ASSERT_FALSE(display_.State().Playing);
+  EXPECT_EQ(After(30), "0:02");
+  EXPECT_FALSE(timer_->isActive());
 }
 
 TEST_F(ClockWindowTest, PausesWhileTheWindowIsMinimisedOrHidden) {
