@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
   librsvg2-bin desktop-file-utils appstream
+  poppler-utils
 )
 if [ "${1:-}" = "--package" ]; then
   packages+=(dpkg-dev file lintian)

@@ -14,6 +14,7 @@
 #include "player/PuzzleText.h"
 #include "ui/CommandLine.h"
 #include "ui/Display.h"
+#include "ui/SheetPdf.h"
 #include "ui/SystemClock.h"
 
 namespace {
@@ -71,6 +72,14 @@ bool PuzzleRefused(const gridon::CommandLine& commandLine, gridon::PuzzleTextRea
   return true;
 }
 
+// --print-sheet: the sheet as a PDF file, written by whatever application object is running.
+int PrintSheet(const gridon::CommandLine& commandLine) {
+  gridon::SystemClock clock;
+  const gridon::SheetRequest request{commandLine.SheetFile, commandLine.SheetClues,
+                                     commandLine.SheetCount, commandLine.SheetPerPage};
+  return gridon::WritePuzzleSheetPdf(request, ProgramDirectory(), clock, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -81,6 +90,17 @@ int main(int argc, char* argv[]) {
   // So is a bad --puzzle, before any window, and without a display.
   gridon::PuzzleTextRead puzzle;
   if (early.Error.empty() && PuzzleRefused(early, puzzle)) return kUsageError;
+  if (early.ErrorInOwnOptions) {
+    std::cerr << "gridon: " << early.Error << '\n' << gridon::UsageText();
+    return kUsageError;
+  }
+  // A sheet needs fonts and a PDF writer, not a display: unless a platform was asked for, it is
+  // drawn offscreen.
+  if (early.Error.empty() && early.Mode == gridon::StartupMode::PrintSheet) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    return PrintSheet(early);
+  }
 
   // Set before any window exists: the name gives the X11 window class "gridon" whatever the
   // executable is called, and the desktop file name ties the window to its desktop entry.
@@ -96,6 +116,7 @@ int main(int argc, char* argv[]) {
   }
   if (Answered(commandLine)) return 0;
   if (PuzzleRefused(commandLine, puzzle)) return kUsageError;
+  if (commandLine.Mode == gridon::StartupMode::PrintSheet) return PrintSheet(commandLine);
 
   gridon::SystemClock clock;
   gridon::Display display(clock, ProgramDirectory(), commandLine.Mode);

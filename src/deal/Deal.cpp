@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/GameConstants.h"
 #include "library/PuzzleLine.h"
@@ -44,11 +46,11 @@ int PickSlot(float r, int count) {
 
 // The library checks only let well-formed lines in; this keeps a bad index entry or line from
 // reading outside the library or putting digits outside 0..9 on the board.
-const std::string* UsableLine(const GameState& state, std::int32_t puzzleNumber) {
-  if (puzzleNumber < 1 || static_cast<std::size_t>(puzzleNumber) >= state.Puzzles.size()) {
+const std::string* UsableLine(const std::vector<std::string>& puzzles, std::int32_t puzzleNumber) {
+  if (puzzleNumber < 1 || static_cast<std::size_t>(puzzleNumber) >= puzzles.size()) {
     return nullptr;
   }
-  const std::string& line = state.Puzzles[static_cast<std::size_t>(puzzleNumber)];
+  const std::string& line = puzzles[static_cast<std::size_t>(puzzleNumber)];
   if (line.size() < kPuzzleLineLength) return nullptr;
   for (int j = 0; j < kPuzzleLineLength; ++j) {
     if (!IsGivenCharacter(line[j]) && !IsHiddenCharacter(line[j])) return nullptr;
@@ -82,6 +84,11 @@ SignedGrid Shuffle(const SignedGrid& working, const Orders& orders) {
     }
   }
   return shuffled;
+}
+
+// Decodes a puzzle line into a working grid, column by column.
+void Decode(const std::string& line, SignedGrid& working) {
+  for (int j = 0; j < kPuzzleLineLength; ++j) working[j / 9][j % 9] = SignedCellValue(line[j]);
 }
 
 }  // namespace
@@ -130,16 +137,14 @@ void DealNewPuzzle(GameState& state, BoardDrawing& board, GameHost& host, DealDr
   }
   const int slot = PickSlot(draws.Draw(), count);
   draws.SeedFromClock(clock.SecondsSinceMidnight());
-  const std::string* line = UsableLine(state, state.ClueIndex(clues, slot));
+  const std::string* line = UsableLine(state.Puzzles, state.ClueIndex(clues, slot));
   if (line == nullptr) {
     state.Playing = false;
     return;
   }
 
   // The working grid lives in Entry until the set-up overwrites it.
-  for (int j = 0; j < kPuzzleLineLength; ++j) {
-    state.Entry[j / 9][j % 9] = SignedCellValue((*line)[j]);
-  }
+  Decode(*line, state.Entry);
   const SignedGrid shuffled = Shuffle(state.Entry, DrawOrders(draws));
 
   for (state.CursorX = 0; state.CursorX < 9; ++state.CursorX) {
@@ -163,6 +168,32 @@ void DealNewPuzzle(GameState& state, BoardDrawing& board, GameHost& host, DealDr
   // or replace is not reopened behind their back.
   state.Playing = true;
   board.DrawCursor();
+}
+
+std::optional<DealtPuzzle> DealPuzzle(const std::vector<std::string>& puzzles,
+                                      const ClueIndexTable& clueIndex, int clues, DealDraws& draws,
+                                      const Clock& clock) {
+  const int count = clueIndex(clues, 0);
+  if (count <= 0) return std::nullopt;
+  const int slot = PickSlot(draws.Draw(), count);
+  draws.SeedFromClock(clock.SecondsSinceMidnight());
+  const std::int32_t number = clueIndex(clues, slot);
+  const std::string* line = UsableLine(puzzles, number);
+  if (line == nullptr) return std::nullopt;
+
+  SignedGrid working{};
+  Decode(*line, working);
+  const SignedGrid shuffled = Shuffle(working, DrawOrders(draws));
+  DealtPuzzle dealt;
+  dealt.PuzzleNumber = number;
+  for (int x = 0; x < 9; ++x) {
+    for (int y = 0; y < 9; ++y) {
+      const std::int32_t value = shuffled[x][y];
+      dealt.Solution[x][y] = value < 0 ? -value : value;
+      dealt.Given[x][y] = value < 0 ? -value : 0;
+    }
+  }
+  return dealt;
 }
 
 }  // namespace gridon

@@ -2,6 +2,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/BoardDrawing.h"
 #include "core/Clock.h"
@@ -28,5 +32,20 @@ void DealNewPuzzle(GameState& state, BoardDrawing& board, GameHost& host, Random
 // The same deal taking its draws from `draws`.
 void DealNewPuzzle(GameState& state, BoardDrawing& board, GameHost& host, DealDraws& draws,
                    const Clock& clock);
+
+// A puzzle dealt away from the board: the givens and the solution of the disguised puzzle.
+struct DealtPuzzle {
+  DigitGrid Given{};
+  DigitGrid Solution{};
+  // The library's number of the puzzle before its disguise.
+  std::int32_t PuzzleNumber = 0;
+};
+
+// Deals one puzzle with `clues` givens from a library as the New Puzzle command does, with the
+// same draws in the same order and the same reseed, but into a value of its own: nothing is
+// drawn and no game state is touched. None when the index holds no usable puzzle for `clues`.
+std::optional<DealtPuzzle> DealPuzzle(const std::vector<std::string>& puzzles,
+                                      const ClueIndexTable& clueIndex, int clues, DealDraws& draws,
+                                      const Clock& clock);
 
 }  // namespace gridon

@@ -4,13 +4,21 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QString>
+#include <string>
 
+#include "core/GameConstants.h"
 #include "core/ProgramInfo.h"
+#include "player/PrintLayout.h"
+#include "player/PuzzleSheet.h"
 
 namespace gridon {
 namespace {
 
 const QString kWritePuzzleSet = QStringLiteral("write-puzzle-set");
+const QString kPrintSheet = QStringLiteral("print-sheet");
+const QString kGivens = QStringLiteral("givens");
+const QString kCount = QStringLiteral("count");
+const QString kPerPage = QStringLiteral("per-page");
 const QString kHelp = QStringLiteral("help");
 const QString kVersionOption = QStringLiteral("version");
 const QString kPuzzle = QStringLiteral("puzzle");
@@ -28,10 +36,82 @@ void AddOptions(QCommandLineParser& parser) {
   parser.addOption(QCommandLineOption(
       kWritePuzzleSet, QStringLiteral("Generate puzzles 1 to 10000 into Puzzles.txt beside the "
                                       "program, showing the work in the window, then end.")));
+  parser.addOption(QCommandLineOption(
+      kPrintSheet,
+      QStringLiteral("Write a sheet of puzzles, then their solutions, as a PDF file, then end. "
+                     "Needs no display."),
+      QStringLiteral("file.pdf")));
+  parser.addOption(
+      QCommandLineOption(kGivens,
+                         QStringLiteral("Givens of each sheet puzzle, %1 to %2 (default %2).")
+                             .arg(kFewestDifficultyGivens)
+                             .arg(kMostDifficultyGivens),
+                         QStringLiteral("D")));
+  parser.addOption(QCommandLineOption(kCount,
+                                      QStringLiteral("Puzzles on the sheet, %1 to %2 (default %3).")
+                                          .arg(kFewestSheetPuzzles)
+                                          .arg(kMostSheetPuzzles)
+                                          .arg(kDefaultSheetPuzzles),
+                                      QStringLiteral("N")));
+  parser.addOption(
+      QCommandLineOption(kPerPage,
+                         QStringLiteral("Sheet puzzles to a page, %1 or %2 (default %2).")
+                             .arg(kSmallSheetPage)
+                             .arg(kLargeSheetPage),
+                         QStringLiteral("4|6")));
   parser.addOption(
       QCommandLineOption({QStringLiteral("h"), kHelp}, QStringLiteral("Show this text and end.")));
   parser.addOption(QCommandLineOption({QStringLiteral("v"), kVersionOption},
                                       QStringLiteral("Show the version and end.")));
+}
+
+// The value of `option` when it lies from `lowest` to `highest`, else an error for `parsed`.
+int WholeNumberOption(const QCommandLineParser& parser, const QString& option, int lowest,
+                      int highest, int fallback, CommandLine& parsed) {
+  if (!parser.isSet(option)) return fallback;
+  bool ok = false;
+  const int value = parser.value(option).toInt(&ok);
+  if (!ok || value < lowest || value > highest) {
+    parsed.Error = "--" + option.toStdString() + " takes a whole number from " +
+                   std::to_string(lowest) + " to " + std::to_string(highest) + ", not '" +
+                   parser.value(option).toStdString() + "'";
+  }
+  return value;
+}
+
+// The sheet's options, checked; they mean nothing without --print-sheet.
+void ReadSheetOptions(const QCommandLineParser& parser, CommandLine& parsed) {
+  if (!parser.isSet(kPrintSheet)) {
+    for (const QString& option : {kGivens, kCount, kPerPage}) {
+      if (parser.isSet(option)) {
+        parsed.Error = "--" + option.toStdString() + " belongs with --print-sheet";
+        return;
+      }
+    }
+    return;
+  }
+  if (parser.isSet(kWritePuzzleSet)) {
+    parsed.Error = "--print-sheet and --write-puzzle-set cannot be asked for together";
+    return;
+  }
+  parsed.Mode = StartupMode::PrintSheet;
+  parsed.SheetFile = parser.value(kPrintSheet).toStdString();
+  if (parsed.SheetFile.empty()) {
+    parsed.Error = "--print-sheet needs the name of the PDF file to write";
+    return;
+  }
+  parsed.SheetClues = WholeNumberOption(parser, kGivens, kFewestDifficultyGivens,
+                                        kMostDifficultyGivens, kMostDifficultyGivens, parsed);
+  if (!parsed.Error.empty()) return;
+  parsed.SheetCount = WholeNumberOption(parser, kCount, kFewestSheetPuzzles, kMostSheetPuzzles,
+                                        kDefaultSheetPuzzles, parsed);
+  if (!parsed.Error.empty()) return;
+  parsed.SheetPerPage = WholeNumberOption(parser, kPerPage, kSmallSheetPage, kLargeSheetPage,
+                                          kLargeSheetPage, parsed);
+  if (parsed.Error.empty() && parsed.SheetPerPage != kSmallSheetPage &&
+      parsed.SheetPerPage != kLargeSheetPage) {
+    parsed.Error = "--per-page takes 4 or 6, not '" + parser.value(kPerPage).toStdString() + "'";
+  }
 }
 
 }  // namespace
@@ -50,6 +130,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     return parsed;
   }
   if (parser.isSet(kWritePuzzleSet)) parsed.Mode = StartupMode::WritePuzzleSet;
+  ReadSheetOptions(parser, parsed);
+  if (!parsed.Error.empty()) {
+    parsed.ErrorInOwnOptions = true;
+    return parsed;
+  }
   parsed.ShowHelp = parser.isSet(kHelp);
   parsed.ShowVersion = parser.isSet(kVersionOption);
   if (parser.isSet(kPuzzle)) {

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QString>
 #include <QTimer>
 #include <algorithm>
@@ -24,9 +25,11 @@
 #include "generator/PuzzleSetWriter.h"
 #include "library/LibraryLoader.h"
 #include "player/GameOnBoard.h"
+#include "player/PuzzleSheet.h"
 #include "player/PuzzleText.h"
 #include "player/SavedGameFile.h"
 #include "ui/KeyInput.h"
+#include "ui/PagePainter.h"
 #include "ui/Play.h"
 #include "ui/WindowIcon.h"
 
@@ -87,8 +90,12 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
 
   BuildMenus();
   saveTimer_ = new QTimer(this);
+  saveTimer_->setObjectName(QStringLiteral("SaveTimer"));
   saveTimer_->setSingleShot(true);
   connect(saveTimer_, &QTimer::timeout, this, [this] { SaveGame(); });
+  // In the menu bar's corner, so that the window and the drawing area keep their sizes.
+  clockLabel_ = new ClockLabel(gameClock_, menuBar());
+  menuBar()->setCornerWidget(clockLabel_, Qt::TopRightCorner);
   qApp->installEventFilter(this);
   // The fixed size is settled before the window exists on screen, so showing it changes no size
   // limits: a platform without size hints (the offscreen one) warns at every such change.
@@ -124,6 +131,17 @@ void Display::BuildMenus() {
   new_->setEnabled(false);
   for (QAction* item : newClues_) item->setEnabled(false);
 
+  file->addSeparator();
+  print_ = file->addAction(QStringLiteral("&Print..."));
+  print_->setObjectName(QStringLiteral("Print"));
+  print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  connect(print_, &QAction::triggered, this, [this] { OpenPrintDialog(); });
+  printSheet_ = file->addAction(QStringLiteral("Print Puzzle &Sheet..."));
+  printSheet_->setObjectName(QStringLiteral("PrintSheet"));
+  connect(printSheet_, &QAction::triggered, this, [this] { OpenSheetDialog(); });
+  print_->setEnabled(false);
+  printSheet_->setEnabled(false);
+
   // The same close as the window's close button: during start-up it is cancelled and recorded.
   file->addSeparator();
   QAction* quit = file->addAction(QStringLiteral("&Quit"));
@@ -133,6 +151,15 @@ void Display::BuildMenus() {
   connect(quit, &QAction::triggered, this, [this] { close(); });
 
   BuildEditMenu();
+  // Shown or not for this run only, like the checked Difficulty.
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  view->setObjectName(QStringLiteral("View"));
+  QAction* showClock = view->addAction(QStringLiteral("Show &Clock"));
+  showClock->setObjectName(QStringLiteral("ShowClock"));
+  showClock->setCheckable(true);
+  showClock->setChecked(true);
+  connect(showClock, &QAction::toggled, this,
+          [this](bool shown) { clockLabel_->setVisible(shown); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("Help"));
@@ -239,7 +266,8 @@ LoadResult Display::RunStartUp() {
   OpenInput();
   random_.SeedFromClock(clock_.SecondsSinceMidnight());  // 14
   DealNewPuzzle(state_, *this, *this, random_, clock_);  // 15
-  SetTitle(kGameTitle);                                  // 16
+  StartGameTime();
+  SetTitle(kGameTitle);  // 16
   LookForSavedGame();
   return {LoadOutcome::Running, {}};
 }
@@ -263,6 +291,8 @@ void Display::OpenInput() {
   new_->setEnabled(true);
   for (QAction* item : newClues_) item->setEnabled(true);
   for (QAction* item : {pencilMarks_, copy_, paste_}) item->setEnabled(true);
+  print_->setEnabled(true);
+  printSheet_->setEnabled(true);
   UpdateEditMenu();
 }
 
@@ -299,11 +329,15 @@ void Display::DrawCursor() {
 }
 
 void Display::DrawCellMarked() {
+  // Only the verdict crosses cells out: the time stops at that moment, not after the handler.
+  gameClock_.SetPlayOpen(state_.Playing);
   renderer_.DrawCellMarked();
   ShowDrawing();
 }
 
 void Display::ShowSuccess() {
+  // The verdict: whatever announces the time from here on reads the final one.
+  gameClock_.SetPlayOpen(state_.Playing);
   renderer_.ShowSuccess();
   ShowDrawing();
 }
@@ -337,6 +371,7 @@ void Display::RunHandler(Handler handler) {
   } leave{handlersRunning_};
   handler();
   UpdateEditMenu();
+  FollowPlay();
 }
 
 void Display::SetTitle(const std::string& title) { setWindowTitle(FromStd(title)); }
@@ -361,9 +396,16 @@ void Display::EndProgram() {
   QCoreApplication::exit(0);
 }
 
-GameSnapshot Display::CurrentGame() { return CaptureGame(state_); }
+GameSnapshot Display::CurrentGame() {
+  GameSnapshot game = CaptureGame(state_);
+  game.ElapsedSeconds = gameClock_.ElapsedSeconds();
+  return game;
+}
 
-void Display::RestoreGame(const GameSnapshot& game) { PutGameOnBoard(state_, *this, game); }
+void Display::RestoreGame(const GameSnapshot& game) {
+  PutGameOnBoard(state_, *this, game);
+  RestoreGameTime(game.ElapsedSeconds);
+}
 
 void Display::closeEvent(QCloseEvent* event) {
   if (!state_.QuitFlag) {
@@ -374,7 +416,7 @@ void Display::closeEvent(QCloseEvent* event) {
   }
   closed_ = true;
   saveTimer_->stop();
-  SaveGame();
+  SaveGame(true);
   event->accept();
 }
 
@@ -416,8 +458,10 @@ void Display::ScheduleSave() {
 
 // Only between handlers, when the board holds a whole game; and only once the player has changed
 // something this run, so that opening and closing the game keeps the last run's game.
-void Display::SaveGame() {
-  if (!saveFolder_ || !inputOpen_ || tools_.Changes() == changesSaved_) return;
+void Display::SaveGame(bool closing) {
+  if (!saveFolder_ || !inputOpen_) return;
+  const bool touched = tools_.Changes() > 0;
+  if (tools_.Changes() == changesSaved_ && !(closing && touched)) return;
   if (handlersRunning_ > 0) {
     saveTimer_->start(kSaveRetryMs);
     return;
@@ -518,8 +562,12 @@ bool Display::PreviewKey(QKeyEvent* event) {
 
 void Display::NewPuzzle() {
   if (!inputOpen_) return;
-  RunHandler(
-      [this] { tools_.Deal([this] { DealNewPuzzle(state_, *this, *this, random_, clock_); }); });
+  RunHandler([this] {
+    tools_.Deal([this] {
+      DealNewPuzzle(state_, *this, *this, random_, clock_);
+      StartGameTime();
+    });
+  });
 }
 
 void Display::ChooseClues(int clues) {
@@ -527,14 +575,19 @@ void Display::ChooseClues(int clues) {
   for (int c = kFewestDifficultyGivens; c <= kMostDifficultyGivens; ++c) {
     newClues_[static_cast<std::size_t>(c - kFewestDifficultyGivens)]->setChecked(c == clues);
   }
-  RunHandler(
-      [this] { tools_.Deal([this] { DealNewPuzzle(state_, *this, *this, random_, clock_); }); });
+  RunHandler([this] {
+    tools_.Deal([this] {
+      DealNewPuzzle(state_, *this, *this, random_, clock_);
+      StartGameTime();
+    });
+  });
 }
 
 void Display::PressContinue() {
   nag_->hide();
   nag_->setEnabled(false);
   FocusMyFocus();
+  FollowSight();
 }
 
 void Display::PressDigitButton(int index) {
@@ -557,6 +610,91 @@ void Display::ClickBoard(const BoardClick& click) {
   RunHandler([this, &click] {
     MouseDown(state_, *this, click.Button, click.ShiftMask, click.X, click.Y);
   });
+}
+
+// The verdict closes play and stops the time; it is read after every handler, which is where
+// play can close.
+void Display::FollowPlay() {
+  gameClock_.SetPlayOpen(state_.Playing);
+  clockLabel_->Refresh();
+}
+
+void Display::StartGameTime() {
+  gameClock_.Restart(state_.Playing);
+  FollowSight();
+}
+
+void Display::RestoreGameTime(std::int64_t elapsedSeconds) {
+  gameClock_.Restore(elapsedSeconds, state_.Playing);
+  FollowSight();
+}
+
+// The time counts only while the player can see the board: not while the window is hidden or
+// minimised, nor while the notice panel covers the board.
+void Display::FollowSight() {
+  gameClock_.SetSeen(isVisible() && !isMinimized() && nag_->isHidden());
+  clockLabel_->Refresh();
+}
+
+void Display::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  FollowSight();
+}
+
+void Display::hideEvent(QHideEvent* event) {
+  QMainWindow::hideEvent(event);
+  FollowSight();
+}
+
+void Display::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) FollowSight();
+}
+
+void Display::OpenPrintDialog() {
+  if (!inputOpen_) return;
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  OpenGamePrintDialog(this, *printer_, printContent_,
+                      [this](QPrinter& printer, PrintContent content) {
+                        if (!PrintGameTo(printer, content))
+                          ReportPrintFailure(QStringLiteral("The puzzle"));
+                      });
+}
+
+void Display::OpenSheetDialog() {
+  if (!inputOpen_) return;
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  OpenSheetPrintDialog(this, *printer_, CheckedClues(), sheetChoice_,
+                       [this](QPrinter& printer, const SheetChoice& choice) {
+                         if (!PrintSheetTo(printer, choice)) {
+                           ReportPrintFailure(QStringLiteral("The puzzle sheet"));
+                         }
+                       });
+}
+
+bool Display::PrintGameTo(QPagedPaintDevice& device, PrintContent content) {
+  return PaintPages(device, {LayOutGamePage(state_, content, PaperSize(device))});
+}
+
+bool Display::PrintSheetTo(QPagedPaintDevice& device, const SheetChoice& choice) {
+  const int clues = CheckedClues();
+  const auto sheet =
+      DealPuzzleSheet(state_.Puzzles, state_.ClueIndex, clues, choice.Count, sheetRandom_, clock_);
+  if (!sheet) return false;
+  auto pages = LayOutPuzzleSheet(*sheet, clues, choice.PerPage, PaperSize(device));
+  if (auto* printer = dynamic_cast<QPrinter*>(&device)) {
+    pages = PagesToPrint(std::move(pages), *printer);
+  }
+  return !pages.empty() && PaintPages(device, pages);
+}
+
+// Like the About box: window-modal without an event loop of its own.
+void Display::ReportPrintFailure(const QString& what) {
+  auto* box =
+      new QMessageBox(QMessageBox::Warning, QString::fromUtf8(kGameTitle),
+                      what + QStringLiteral(" could not be printed."), QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
 }
 
 }  // namespace gridon

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,18 +16,24 @@
 #include "core/GameHost.h"
 #include "core/GameState.h"
 #include "core/RandomSource.h"
+#include "player/GameClock.h"
 #include "player/GameSnapshot.h"
 #include "player/PlayerTools.h"
+#include "player/PrintLayout.h"
 #include "player/SavedGame.h"
 #include "ui/BoardRenderer.h"
 #include "ui/BoardView.h"
+#include "ui/ClockLabel.h"
 #include "ui/CommandLine.h"
 #include "ui/DigitColumn.h"
 #include "ui/ImageSurface.h"
 #include "ui/NoticePanel.h"
+#include "ui/PrintDialogs.h"
 
 class QAction;
 class QTimer;
+class QPagedPaintDevice;
+class QPrinter;
 class QCloseEvent;
 class QKeyEvent;
 
@@ -93,6 +100,19 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   int DeepestHandlerNesting() const { return deepestHandlerNesting_; }
 
   GameState& State() { return state_; }
+
+  // The time of the game in play, as the menu bar's corner shows it ("4:12"), for whatever
+  // announces the end of a game.
+  const GameClock& GameTime() const { return gameClock_; }
+  // Brings back a game's time with the game itself (undo, resume): running when its play is
+  // open. Call it once the game's state is back.
+  void RestoreGameTime(std::int64_t elapsedSeconds);
+
+  // What the print dialogs do once accepted: the game on the board, or a sheet of puzzles of the
+  // checked Difficulty dealt from the sheet's own random source. False when nothing could be
+  // printed (the device refused, or the library has no such puzzle); the game is untouched.
+  bool PrintGameTo(QPagedPaintDevice& device, PrintContent content);
+  bool PrintSheetTo(QPagedPaintDevice& device, const SheetChoice& choice);
   // In the screen's device pixels: one per window pixel on an unscaled screen.
   const QImage& SurfaceImage() const { return surface_.Image(); }
 
@@ -119,6 +139,10 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // The clock pauses while the window is hidden or minimised.
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
   // Key preview: every key typed in this window passes here before the focused control.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -144,13 +168,22 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   void LookForSavedGame();
   // Saves a few seconds after the last change, when no handler is running.
   void ScheduleSave();
-  void SaveGame();
+  // A save with no change since the last one is skipped, unless the window closes on a game the
+  // player has touched this run: its clock has gone on since.
+  void SaveGame(bool closing = false);
   int CheckedClues() const;
   // Greys out Undo and Redo when there is nothing to take back or do again.
   void UpdateEditMenu();
   // A key that is one of the menus' shortcuts, which the focused line edit would claim.
   bool IsMenuShortcut(const QKeyEvent& event) const;
   void ShowDrawing();
+  void OpenPrintDialog();
+  void OpenSheetDialog();
+  void ReportPrintFailure(const QString& what);
+  // The clock follows play after every handler, and starts again at every deal.
+  void FollowPlay();
+  void StartGameTime();
+  void FollowSight();
   // Runs one input handler, counting how deep handlers are nested.
   template <typename Handler>
   void RunHandler(Handler handler);
@@ -163,11 +196,22 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
 
   ImageSurface surface_;
   BoardRenderer renderer_{state_, surface_};
+  // The game's time; the window follows the clock's changes, the clock never touches the board.
+  GameClock gameClock_{clock_};
+  // Sheets deal from a source of their own, so the game's draws are the same with or without.
+  RandomSource sheetRandom_;
+  std::unique_ptr<QPrinter> printer_;
+  PrintContent printContent_ = PrintContent::GivensOnly;
+  SheetChoice sheetChoice_;
+
   BoardView* view_ = nullptr;
+  ClockLabel* clockLabel_ = nullptr;
   NoticePanel* nag_ = nullptr;
   QLineEdit* myFocus_ = nullptr;
   DigitButtons digitButtons_{};
   QAction* new_ = nullptr;
+  QAction* print_ = nullptr;
+  QAction* printSheet_ = nullptr;
   std::array<QAction*, kMostDifficultyGivens - kFewestDifficultyGivens + 1> newClues_{};
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;

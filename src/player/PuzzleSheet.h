@@ -1,0 +1,28 @@
+// A sheet of puzzles to print: several deals of one number of givens, away from the board.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Clock.h"
+#include "core/ClueIndexTable.h"
+#include "core/RandomSource.h"
+#include "deal/Deal.h"
+
+namespace gridon {
+
+inline constexpr int kFewestSheetPuzzles = 1;
+inline constexpr int kMostSheetPuzzles = 60;
+inline constexpr int kDefaultSheetPuzzles = 6;
+
+// Deals `count` puzzles with `clues` givens, each as the New Puzzle command deals one, with its
+// own pick and its own disguise. `random` is the sheet's own source, never the game's: it is
+// seeded from the clock first, so that every sheet differs, and the game's draws stay as they
+// would have been without the sheet. None when the library has no usable puzzle with `clues`.
+std::optional<std::vector<DealtPuzzle>> DealPuzzleSheet(const std::vector<std::string>& puzzles,
+                                                        const ClueIndexTable& clueIndex, int clues,
+                                                        int count, RandomSource& random,
+                                                        const Clock& clock);
+
+}  // namespace gridon
