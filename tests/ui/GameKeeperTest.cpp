@@ -11,25 +11,14 @@
 #include <string>
 
 #include "library/LibraryFixture.h"
-#include "player/GameOnBoard.h"
 #include "player/PlayerFixture.h"
+#include "support/BoardHolder.h"
 #include "support/RecordingWindow.h"
 #include "support/TempFolder.h"
 #include "ui/GameKeeper.h"
 
 namespace gridon::testing {
 namespace {
-
-class BoardHolder : public GameHolder {
- public:
-  BoardHolder(GameState& state, BoardDrawing& board) : state_(state), board_(board) {}
-  GameSnapshot CurrentGame() override { return CaptureGame(state_); }
-  void RestoreGame(const GameSnapshot& game) override { PutGameOnBoard(state_, board_, game); }
-
- private:
-  GameState& state_;
-  BoardDrawing& board_;
-};
 
 std::string FileText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
