@@ -5,6 +5,7 @@
 #include "core/Geometry.h"
 #include "player/GameOnBoard.h"
 #include "player/PlayerTools.h"
+#include "support/BoardHolder.h"
 
 namespace gridon {
 namespace {
@@ -21,17 +22,6 @@ class QuietBoard : public BoardDrawing {
   void DrawCellMarked() override {}
   void ShowSuccess() override {}
   void LetEventsRun() override {}
-};
-
-class Holder : public GameHolder {
- public:
-  Holder(GameState& state, BoardDrawing& board) : state_(state), board_(board) {}
-  GameSnapshot CurrentGame() override { return CaptureGame(state_); }
-  void RestoreGame(const GameSnapshot& game) override { PutGameOnBoard(state_, board_, game); }
-
- private:
-  GameState& state_;
-  BoardDrawing& board_;
 };
 
 // A valid grid moved on by `shift`, every third cell given.
@@ -84,7 +74,7 @@ struct Session {
 
   GameState state;
   QuietBoard board;
-  Holder holder{state, board};
+  testing::BoardHolder holder{state, board};
   PlayerTools tools{state, board, holder};
 };
 

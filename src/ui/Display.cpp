@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -11,12 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPrinter>
 #include <QString>
-#include <QTimer>
 #include <algorithm>
-#include <iostream>
-#include <system_error>
 #include <utility>
 
 #include "core/Geometry.h"
@@ -25,12 +20,9 @@
 #include "generator/PuzzleSetWriter.h"
 #include "library/LibraryLoader.h"
 #include "player/GameOnBoard.h"
-#include "player/PuzzleSheet.h"
-#include "player/PuzzleText.h"
-#include "player/SavedGameFile.h"
 #include "ui/KeyInput.h"
-#include "ui/PagePainter.h"
 #include "ui/Play.h"
+#include "ui/PuzzleClipboard.h"
 #include "ui/WindowIcon.h"
 
 namespace gridon {
@@ -45,12 +37,6 @@ constexpr const char* kLoadingTitle = "Loading...";
 constexpr int kDigitColumnLeft = 400;
 // The window's foreground colour once the library is loaded.
 constexpr Colour kForegroundWhite{255, 255, 255};
-// The kept game's file in the user's data folder.
-constexpr const char* kSavedGameFile = "saved-game.txt";
-// A kill or a crash loses at most this much play.
-constexpr int kSaveDelayMs = 3000;
-// A save that comes due while a handler runs waits this long for it to end.
-constexpr int kSaveRetryMs = 200;
 
 QString FromStd(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -89,10 +75,6 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
   connect(nag_->Continue(), &QPushButton::clicked, this, [this] { PressContinue(); });
 
   BuildMenus();
-  saveTimer_ = new QTimer(this);
-  saveTimer_->setObjectName(QStringLiteral("SaveTimer"));
-  saveTimer_->setSingleShot(true);
-  connect(saveTimer_, &QTimer::timeout, this, [this] { SaveGame(); });
   // In the menu bar's corner, so that the window and the drawing area keep their sizes.
   clockLabel_ = new ClockLabel(gameClock_, menuBar());
   menuBar()->setCornerWidget(clockLabel_, Qt::TopRightCorner);
@@ -135,10 +117,14 @@ void Display::BuildMenus() {
   print_ = file->addAction(QStringLiteral("&Print..."));
   print_->setObjectName(QStringLiteral("Print"));
   print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  connect(print_, &QAction::triggered, this, [this] { OpenPrintDialog(); });
+  connect(print_, &QAction::triggered, this, [this] {
+    if (inputOpen_) printing_.OpenGameDialog();
+  });
   printSheet_ = file->addAction(QStringLiteral("Print Puzzle &Sheet..."));
   printSheet_->setObjectName(QStringLiteral("PrintSheet"));
-  connect(printSheet_, &QAction::triggered, this, [this] { OpenSheetDialog(); });
+  connect(printSheet_, &QAction::triggered, this, [this] {
+    if (inputOpen_) printing_.OpenSheetDialog();
+  });
   print_->setEnabled(false);
   printSheet_->setEnabled(false);
 
@@ -169,38 +155,14 @@ void Display::BuildMenus() {
   connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
 }
 
-// Undo and redo, pencil marks, and the puzzle on the clipboard; greyed out until there is a game.
 void Display::BuildEditMenu() {
-  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-  edit->setObjectName(QStringLiteral("Edit"));
-  undo_ = edit->addAction(QStringLiteral("&Undo"));
-  undo_->setObjectName(QStringLiteral("Undo"));
-  undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  connect(undo_, &QAction::triggered, this, [this] { Undo(); });
-  redo_ = edit->addAction(QStringLiteral("&Redo"));
-  redo_->setObjectName(QStringLiteral("Redo"));
-  redo_->setShortcuts(
-      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-  connect(redo_, &QAction::triggered, this, [this] { Redo(); });
-
-  edit->addSeparator();
-  pencilMarks_ = edit->addAction(QStringLiteral("&Pencil Marks"));
-  pencilMarks_->setObjectName(QStringLiteral("PencilMarks"));
-  pencilMarks_->setCheckable(true);
-  pencilMarks_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-  connect(pencilMarks_, &QAction::toggled, this, [this](bool on) { tools_.SetPencilMode(on); });
-
-  edit->addSeparator();
-  copy_ = edit->addAction(QStringLiteral("&Copy Puzzle"));
-  copy_->setObjectName(QStringLiteral("CopyPuzzle"));
-  copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-  connect(copy_, &QAction::triggered, this, [this] { CopyPuzzle(); });
-  paste_ = edit->addAction(QStringLiteral("&Paste Puzzle"));
-  paste_->setObjectName(QStringLiteral("PastePuzzle"));
-  paste_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-  connect(paste_, &QAction::triggered, this, [this] { PastePuzzle(); });
-
-  for (QAction* item : {undo_, redo_, pencilMarks_, copy_, paste_}) item->setEnabled(false);
+  editMenu_ = new EditMenu({.Undo = [this] { Undo(); },
+                            .Redo = [this] { Redo(); },
+                            .SetPencilMode = [this](bool on) { tools_.SetPencilMode(on); },
+                            .CopyPuzzle = [this] { CopyPuzzle(); },
+                            .PastePuzzle = [this] { PastePuzzle(); }},
+                           menuBar());
+  menuBar()->addMenu(editMenu_);
 }
 
 // Window-modal, but without an event loop of its own (open, not exec): a menu command may come
@@ -290,20 +252,15 @@ void Display::OpenInput() {
   inputOpen_ = true;
   new_->setEnabled(true);
   for (QAction* item : newClues_) item->setEnabled(true);
-  for (QAction* item : {pencilMarks_, copy_, paste_}) item->setEnabled(true);
+  editMenu_->OpenInput();
   print_->setEnabled(true);
   printSheet_->setEnabled(true);
   UpdateEditMenu();
 }
 
-// Run after every handler: the menu follows the history, and each change is saved soon after.
 void Display::UpdateEditMenu() {
-  undo_->setEnabled(inputOpen_ && tools_.CanUndo());
-  redo_->setEnabled(inputOpen_ && tools_.CanRedo());
-  if (tools_.Changes() != changesScheduled_) {
-    changesScheduled_ = tools_.Changes();
-    ScheduleSave();
-  }
+  editMenu_->FollowHistory(inputOpen_ && tools_.CanUndo(), inputOpen_ && tools_.CanRedo());
+  keeper_.FollowChanges();
 }
 
 void Display::ClearSurface() {
@@ -415,33 +372,26 @@ void Display::closeEvent(QCloseEvent* event) {
     return;
   }
   closed_ = true;
-  saveTimer_->stop();
-  SaveGame(true);
+  keeper_.SaveAtClose();
   event->accept();
 }
 
-void Display::KeepGamesIn(std::filesystem::path folder) { saveFolder_ = std::move(folder); }
+void Display::KeepGamesIn(std::filesystem::path folder) { keeper_.KeepGamesIn(std::move(folder)); }
 
-std::filesystem::path Display::SavedGamePath() const {
-  return saveFolder_ ? *saveFolder_ / kSavedGameFile : std::filesystem::path();
-}
+std::filesystem::path Display::SavedGamePath() const { return keeper_.SavedGamePath(); }
 
 void Display::LookForSavedGame() {
-  if (!saveFolder_) return;
-  SavedGameLoad load = ReadSavedGameFile(SavedGamePath());
-  if (!load.Error.empty()) std::cerr << "gridon: " << load.Error << '\n';
-  if (!load.Game) return;
-  lastGame_ = std::move(load.Game);
+  if (!keeper_.LookForSavedGame()) return;
   resume_->setEnabled(true);
   nag_->SaySavedGameWaits();
 }
 
 void Display::ResumeLastGame() {
-  if (!inputOpen_ || !lastGame_) return;
+  if (!inputOpen_ || !keeper_.LastGame()) return;
   RunHandler([this] {
-    const SavedGame saved = *lastGame_;
+    const SavedGame saved = *keeper_.LastGame();
     if (!tools_.PutGame(saved.Game)) return;
-    lastGame_.reset();
+    keeper_.LastGameResumed();
     resume_->setEnabled(false);
     if (saved.Difficulty >= kFewestDifficultyGivens && saved.Difficulty <= kMostDifficultyGivens) {
       for (int c = kFewestDifficultyGivens; c <= kMostDifficultyGivens; ++c) {
@@ -452,30 +402,6 @@ void Display::ResumeLastGame() {
   });
 }
 
-void Display::ScheduleSave() {
-  if (saveFolder_) saveTimer_->start(kSaveDelayMs);
-}
-
-// Only between handlers, when the board holds a whole game; and only once the player has changed
-// something this run, so that opening and closing the game keeps the last run's game.
-void Display::SaveGame(bool closing) {
-  if (!saveFolder_ || !inputOpen_) return;
-  const bool touched = tools_.Changes() > 0;
-  if (tools_.Changes() == changesSaved_ && !(closing && touched)) return;
-  if (handlersRunning_ > 0) {
-    saveTimer_->start(kSaveRetryMs);
-    return;
-  }
-  std::error_code ignored;
-  std::filesystem::create_directories(*saveFolder_, ignored);
-  const SavedGame game{CurrentGame(), CheckedClues()};
-  if (const auto error = WriteSavedGameFile(SavedGamePath(), game)) {
-    std::cerr << "gridon: the game could not be saved: " << *error << '\n';
-    return;
-  }
-  changesSaved_ = tools_.Changes();
-}
-
 int Display::CheckedClues() const {
   for (int clues = kFewestDifficultyGivens; clues <= kMostDifficultyGivens; ++clues) {
     if (IsNewCluesChecked(clues)) return clues;
@@ -484,23 +410,12 @@ int Display::CheckedClues() const {
 }
 
 void Display::CopyPuzzle() {
-  if (!inputOpen_) return;
-  QGuiApplication::clipboard()->setText(FromStd(FormatPuzzleText(state_.Given)));
+  if (inputOpen_) CopyPuzzleText(state_.Given);
 }
 
-// The message box opens without an event loop of its own, like About.
 void Display::PastePuzzle() {
   if (!inputOpen_) return;
-  const PuzzleTextRead read = ReadPuzzleText(QGuiApplication::clipboard()->text().toStdString());
-  if (read.Fault != PuzzleTextFault::None) {
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Paste Puzzle"),
-                                FromStd(read.Message), QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("PasteRefused"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-    return;
-  }
-  PlayPuzzle(read.Given, read.Solution);
+  if (const auto read = PastedPuzzle(this)) PlayPuzzle(read->Given, read->Solution);
 }
 
 bool Display::PlayPuzzle(const DigitGrid& given, const DigitGrid& solution) {
@@ -651,50 +566,12 @@ void Display::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange) FollowSight();
 }
 
-void Display::OpenPrintDialog() {
-  if (!inputOpen_) return;
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  OpenGamePrintDialog(this, *printer_, printContent_,
-                      [this](QPrinter& printer, PrintContent content) {
-                        if (!PrintGameTo(printer, content))
-                          ReportPrintFailure(QStringLiteral("The puzzle"));
-                      });
-}
-
-void Display::OpenSheetDialog() {
-  if (!inputOpen_) return;
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  OpenSheetPrintDialog(this, *printer_, CheckedClues(), sheetChoice_,
-                       [this](QPrinter& printer, const SheetChoice& choice) {
-                         if (!PrintSheetTo(printer, choice)) {
-                           ReportPrintFailure(QStringLiteral("The puzzle sheet"));
-                         }
-                       });
-}
-
 bool Display::PrintGameTo(QPagedPaintDevice& device, PrintContent content) {
-  return PaintPages(device, {LayOutGamePage(state_, content, PaperSize(device))});
+  return printing_.PrintGameTo(device, content);
 }
 
 bool Display::PrintSheetTo(QPagedPaintDevice& device, const SheetChoice& choice) {
-  const int clues = CheckedClues();
-  const auto sheet =
-      DealPuzzleSheet(state_.Puzzles, state_.ClueIndex, clues, choice.Count, sheetRandom_, clock_);
-  if (!sheet) return false;
-  auto pages = LayOutPuzzleSheet(*sheet, clues, choice.PerPage, PaperSize(device));
-  if (auto* printer = dynamic_cast<QPrinter*>(&device)) {
-    pages = PagesToPrint(std::move(pages), *printer);
-  }
-  return !pages.empty() && PaintPages(device, pages);
-}
-
-// Like the About box: window-modal without an event loop of its own.
-void Display::ReportPrintFailure(const QString& what) {
-  auto* box =
-      new QMessageBox(QMessageBox::Warning, QString::fromUtf8(kGameTitle),
-                      what + QStringLiteral(" could not be printed."), QMessageBox::Ok, this);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->open();
+  return printing_.PrintSheetTo(device, choice);
 }
 
 }  // namespace gridon

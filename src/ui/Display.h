@@ -6,8 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
 
 #include "core/BoardDrawing.h"
@@ -19,21 +17,19 @@
 #include "player/GameClock.h"
 #include "player/GameSnapshot.h"
 #include "player/PlayerTools.h"
-#include "player/PrintLayout.h"
-#include "player/SavedGame.h"
 #include "ui/BoardRenderer.h"
 #include "ui/BoardView.h"
 #include "ui/ClockLabel.h"
 #include "ui/CommandLine.h"
 #include "ui/DigitColumn.h"
+#include "ui/EditMenu.h"
+#include "ui/GameKeeper.h"
 #include "ui/ImageSurface.h"
 #include "ui/NoticePanel.h"
-#include "ui/PrintDialogs.h"
+#include "ui/PrintCommands.h"
 
 class QAction;
-class QTimer;
 class QPagedPaintDevice;
-class QPrinter;
 class QCloseEvent;
 class QKeyEvent;
 
@@ -164,22 +160,14 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   void ResumeLastGame();
   void CopyPuzzle();
   void PastePuzzle();
-  // Reads the game the last run kept, once start-up has dealt; a refused file is set aside.
+  // Offers the game the last run kept, once start-up has dealt.
   void LookForSavedGame();
-  // Saves a few seconds after the last change, when no handler is running.
-  void ScheduleSave();
-  // A save with no change since the last one is skipped, unless the window closes on a game the
-  // player has touched this run: its clock has gone on since.
-  void SaveGame(bool closing = false);
   int CheckedClues() const;
-  // Greys out Undo and Redo when there is nothing to take back or do again.
+  // Run after every handler: Undo and Redo follow the history, and each change is saved soon after.
   void UpdateEditMenu();
   // A key that is one of the menus' shortcuts, which the focused line edit would claim.
   bool IsMenuShortcut(const QKeyEvent& event) const;
   void ShowDrawing();
-  void OpenPrintDialog();
-  void OpenSheetDialog();
-  void ReportPrintFailure(const QString& what);
   // The clock follows play after every handler, and starts again at every deal.
   void FollowPlay();
   void StartGameTime();
@@ -198,11 +186,7 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   BoardRenderer renderer_{state_, surface_};
   // The game's time; the window follows the clock's changes, the clock never touches the board.
   GameClock gameClock_{clock_};
-  // Sheets deal from a source of their own, so the game's draws are the same with or without.
-  RandomSource sheetRandom_;
-  std::unique_ptr<QPrinter> printer_;
-  PrintContent printContent_ = PrintContent::GivensOnly;
-  SheetChoice sheetChoice_;
+  PrintCommands printing_{this, state_, clock_, [this] { return CheckedClues(); }};
 
   BoardView* view_ = nullptr;
   ClockLabel* clockLabel_ = nullptr;
@@ -213,22 +197,16 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   QAction* print_ = nullptr;
   QAction* printSheet_ = nullptr;
   std::array<QAction*, kMostDifficultyGivens - kFewestDifficultyGivens + 1> newClues_{};
-  QAction* undo_ = nullptr;
-  QAction* redo_ = nullptr;
-  QAction* pencilMarks_ = nullptr;
   QAction* resume_ = nullptr;
-  QAction* copy_ = nullptr;
-  QAction* paste_ = nullptr;
-
-  std::optional<std::filesystem::path> saveFolder_;
-  // The game the last run kept, until the player resumes it.
-  std::optional<SavedGame> lastGame_;
-  QTimer* saveTimer_ = nullptr;
-  // PlayerTools::Changes() when the game was last saved, and when a save was last scheduled.
-  std::uint64_t changesSaved_ = 0;
-  std::uint64_t changesScheduled_ = 0;
+  EditMenu* editMenu_ = nullptr;
 
   PlayerTools tools_{state_, *this, *this};
+  GameKeeper keeper_{this,
+                     tools_,
+                     *this,
+                     {.InputOpen = [this] { return inputOpen_; },
+                      .HandlerRunning = [this] { return handlersRunning_ > 0; },
+                      .CheckedClues = [this] { return CheckedClues(); }}};
 
   // The library is indexed: menu commands, keys, clicks and digit buttons reach the play rules.
   bool inputOpen_ = false;

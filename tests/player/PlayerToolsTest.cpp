@@ -10,22 +10,11 @@
 #include "deal/DealFixture.h"
 #include "player/GameOnBoard.h"
 #include "player/PlayerTools.h"
+#include "support/BoardHolder.h"
 #include "ui/Play.h"
 
 namespace gridon::testing {
 namespace {
-
-// The window's one place for whole games, without a window.
-class BoardHolder : public GameHolder {
- public:
-  BoardHolder(GameState& state, BoardDrawing& board) : state_(state), board_(board) {}
-  GameSnapshot CurrentGame() override { return CaptureGame(state_); }
-  void RestoreGame(const GameSnapshot& game) override { PutGameOnBoard(state_, board_, game); }
-
- private:
-  GameState& state_;
-  BoardDrawing& board_;
-};
 
 class PlayerToolsTest : public DealTest {
  protected:

@@ -1,0 +1,42 @@
+// The Edit menu: undo and redo, pencil marks, and the puzzle on the clipboard.
+#pragma once
+
+#include <QAction>
+#include <QKeySequence>
+#include <QList>
+#include <QMenu>
+#include <functional>
+
+namespace gridon {
+
+// What the Edit menu's items run.
+struct EditCommands {
+  std::function<void()> Undo;
+  std::function<void()> Redo;
+  std::function<void(bool)> SetPencilMode;
+  std::function<void()> CopyPuzzle;
+  std::function<void()> PastePuzzle;
+};
+
+// Every item is greyed out until there is a game; then Undo and Redo follow the history.
+class EditMenu : public QMenu {
+ public:
+  EditMenu(EditCommands commands, QWidget* parent);
+
+  // There is a game: pencil marks and the clipboard are open.
+  void OpenInput();
+  // Greys out Undo and Redo when there is nothing to take back or do again.
+  void FollowHistory(bool canUndo, bool canRedo);
+
+ private:
+  QAction* AddItem(const QString& text, const QString& name, const QList<QKeySequence>& keys);
+
+  const EditCommands commands_;
+  QAction* undo_ = nullptr;
+  QAction* redo_ = nullptr;
+  QAction* pencilMarks_ = nullptr;
+  QAction* copy_ = nullptr;
+  QAction* paste_ = nullptr;
+};
+
+}  // namespace gridon
