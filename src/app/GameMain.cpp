@@ -140,5 +140,7 @@ int main(int argc, char* argv[]) {
   // Once start-up has dealt as ever, the command line's puzzle is dealt over it.
   if (commandLine.Puzzle) display.PlayPuzzle(puzzle.Given, puzzle.Solution);
   if (display.WasClosed()) return 0;
-  return app.exec();
+  const int status = app.exec();
+  display.SaveBeforeExit();
+  return status;
 }

@@ -76,6 +76,9 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   // Keeps the game in `folder` between runs: saved at close and a few seconds after each change,
   // offered back by File > "Resume Last Game". Set before Load; without it nothing is kept.
   void KeepGamesIn(std::filesystem::path folder);
+  // Once the event loop has ended: a save the close had to put off, because a handler was still
+  // running, is made now.
+  void SaveBeforeExit() { keeper_.SaveAtClose(); }
   // The file the game is kept in; empty when none.
   std::filesystem::path SavedGamePath() const;
 

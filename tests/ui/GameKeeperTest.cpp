@@ -12,6 +12,7 @@
 
 #include "library/LibraryFixture.h"
 #include "player/PlayerFixture.h"
+#include "player/SavedGame.h"
 #include "support/BoardHolder.h"
 #include "support/RecordingWindow.h"
 #include "support/TempFolder.h"
@@ -67,6 +68,22 @@ TEST_F(GameKeeperTest, ASaveDueWhileAHandlerRunsWaitsForItToEnd) {
   handlerRunning_ = false;
   QTRY_VERIFY_WITH_TIMEOUT(Saved(), 2000);
   EXPECT_FALSE(SaveTimer()->isActive());
+}
+
+// The handler that a close interrupted goes on changing the game, then the event loop ends
+// before any timer fires: the program saves once more on its way out.
+TEST_F(GameKeeperTest, ASavePutOffByTheCloseIsMadeOnTheWayOut) {
+  Change();
+  handlerRunning_ = true;
+  keeper_.SaveAtClose();
+  tools_.ToggleMark(5);
+  keeper_.FollowChanges();
+  handlerRunning_ = false;
+  keeper_.SaveAtClose();
+  ASSERT_TRUE(Saved());
+  const SavedGameRead read = ParseSavedGame(FileText(keeper_.SavedGamePath()));
+  ASSERT_TRUE(read.Game) << read.Error;
+  EXPECT_EQ(read.Game->Game, holder_.CurrentGame());
 }
 
 TEST_F(GameKeeperTest, NothingIsWrittenBeforeThereIsAGame) {
