@@ -13,6 +13,8 @@
 #include "core/GameHost.h"
 #include "core/GameState.h"
 #include "core/RandomSource.h"
+#include "ui/BoardAccessible.h"
+#include "ui/BoardNarration.h"
 #include "ui/BoardRenderer.h"
 #include "ui/BoardView.h"
 #include "ui/CommandLine.h"
@@ -104,10 +106,13 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost {
  private:
   void BuildMenus();
   void ShowAbout();
+  void ShowKeys();
   LoadResult RunStartUp();
   LoadResult RunPuzzleSetWriter();
   void OpenInput();
   bool PreviewKey(QKeyEvent* event);
+  // Return, Enter, Escape and Space press Continue while the notice panel shows.
+  bool DismissesNag(const QKeyEvent* event) const;
   void NewPuzzle();
   void ChooseClues(int clues);
   void PressContinue();
@@ -126,7 +131,10 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost {
 
   ImageSurface surface_;
   BoardRenderer renderer_{state_, surface_};
+  // What a screen reader learns of the board; every drawing operation reports to it.
+  BoardNarration narration_{state_};
   BoardView* view_ = nullptr;
+  BoardTable* boardTable_ = nullptr;
   NoticePanel* nag_ = nullptr;
   QLineEdit* myFocus_ = nullptr;
   DigitButtons digitButtons_{};
