@@ -294,7 +294,13 @@ void Display::RunHandler(Handler handler) {
   handler();
 }
 
-void Display::SetTitle(const std::string& title) { setWindowTitle(FromStd(title)); }
+// A title bar the toolkit draws itself (Qt's own decorations on Wayland) is redrawn only with
+// the window's next frame, so a title set after the last drawing would never show: ask for a
+// frame. It repaints one pixel of the drawing area from the surface, unchanged.
+void Display::SetTitle(const std::string& title) {
+  setWindowTitle(FromStd(title));
+  view_->update(0, 0, 1, 1);
+}
 
 bool Display::IsNewCluesChecked(int clues) const {
   if (clues < kFewestDifficultyGivens || clues > kMostDifficultyGivens) return false;
