@@ -41,6 +41,10 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
 
 // Help or version on standard output; true when one was asked for.
 bool Answered(const gridon::CommandLine& commandLine) {
+  if (commandLine.ShowHelpAll) {
+    std::cout << gridon::FullUsageText();
+    return true;
+  }
   if (commandLine.ShowHelp) {
     std::cout << gridon::UsageText();
     return true;
@@ -52,13 +56,20 @@ bool Answered(const gridon::CommandLine& commandLine) {
   return false;
 }
 
+int UsageError(const gridon::CommandLine& commandLine) {
+  std::cerr << "gridon: " << commandLine.Error << '\n' << gridon::UsageText();
+  return kUsageError;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // --help and --version answer before the toolkit starts, so they work without a display.
-  // Arguments that do not parse yet may be the toolkit's own (-platform and the like).
-  const gridon::CommandLine early = gridon::ParseCommandLine(ArgumentsOf(argc, argv));
-  if (early.Error.empty() && Answered(early)) return 0;
+  // The game's own options are judged before the toolkit starts, so help, version and a faulty
+  // command line all answer without a display.
+  const gridon::CommandLine early =
+      gridon::ParseCommandLine(gridon::WithoutToolkitOptions(ArgumentsOf(argc, argv)));
+  if (!early.Error.empty()) return UsageError(early);
+  if (Answered(early)) return 0;
 
   // Set before any window exists: the name gives the X11 window class "gridon" whatever the
   // executable is called, and the desktop file name ties the window to its desktop entry.
@@ -67,11 +78,9 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QString::fromUtf8(gridon::kApplicationId));
   // QApplication takes its own options out of the arguments first.
   QApplication app(argc, argv);
+  // Read again as the toolkit left it: an option of another platform's plugin is not taken out.
   const gridon::CommandLine commandLine = gridon::ParseCommandLine(QCoreApplication::arguments());
-  if (!commandLine.Error.empty()) {
-    std::cerr << "gridon: " << commandLine.Error << '\n' << gridon::UsageText();
-    return kUsageError;
-  }
+  if (!commandLine.Error.empty()) return UsageError(commandLine);
   if (Answered(commandLine)) return 0;
 
   gridon::SystemClock clock;
