@@ -1,7 +1,6 @@
 // The game, `gridon`: parses the command line, opens the window, runs start-up and the event loop.
 #include <QApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "core/ProgramInfo.h"
 #include "ui/CommandLine.h"
 #include "ui/Display.h"
+#include "ui/ErrorBox.h"
 #include "ui/SystemClock.h"
 
 namespace {
@@ -28,8 +28,8 @@ std::filesystem::path ProgramDirectory() {
 // On standard error for logs and scripts, and in a box for the player.
 void ShowStartupError(gridon::Display& display, const std::string& message) {
   std::cerr << "gridon: " << message << '\n';
-  QMessageBox::critical(&display, QString::fromUtf8(gridon::kGameTitle),
-                        QString::fromStdString(message));
+  gridon::ShowErrorBox(&display, QString::fromUtf8(gridon::kGameTitle),
+                       QString::fromStdString(message));
 }
 
 // The arguments as Qt decodes them, program first.
