@@ -21,8 +21,6 @@ QString FromStd(const std::string& text) {
 // Children are numbered row by row, as tables are read: child y * 9 + x is cell (x, y).
 int ChildIndex(int x, int y) { return y * kSide + x; }
 
-class BoardTableAccessible;
-
 // One cell. Not a QObject: the table creates each cell once, registers it with Qt and deletes it
 // with itself.
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -75,9 +73,6 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
   int columnExtent() const override { return 1; }
   int rowExtent() const override { return 1; }
   QAccessibleInterface* table() const override { return parent(); }
-
-  int X() const { return x_; }
-  int Y() const { return y_; }
 
  private:
   bool IsCursor() const {

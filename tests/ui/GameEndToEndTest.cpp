@@ -1,4 +1,7 @@
 // Whole games on the real window, offscreen: dealt from the shipped library, typed to the end.
+#include <QDialog>
+#include <QKeySequence>
+
 #include "GameFixture.h"
 
 namespace gridon {
@@ -146,6 +149,18 @@ TEST_F(GameEndToEndTest, ReturnEnterEscapeAndSpaceDismissTheNoticeOnlyWhileItSho
   EXPECT_EQ(Find<QLineEdit>("MyFocus")->text().trimmed(), QStringLiteral("Text1"));
   EXPECT_NE(Find<QLineEdit>("MyFocus")->text(), QStringLiteral("Text1"));
   EXPECT_TRUE(State().Playing);
+}
+
+TEST_F(GameEndToEndTest, HelpKeysOnF1OpensTheKeyListBesideTheGame) {
+  QAction* keys = Find<QAction>("Keys");
+  EXPECT_EQ(keys->shortcut(), QKeySequence(Qt::Key_F1));
+  keys->trigger();
+  auto* dialog = display_->findChild<QDialog*>(QStringLiteral("KeysDialog"));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->isVisible());
+  // It waits for no answer: the game goes on behind it.
+  EXPECT_TRUE(State().Playing);
+  dialog->close();
 }
 
 }  // namespace
