@@ -33,7 +33,8 @@ QDialog* CreateKeysDialog(QWidget* parent) {
   }
   table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-  table->resizeRowsToContents();
+  // Rows follow their text as the columns settle, not the widths before the dialog showed.
+  table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table->setCurrentCell(0, 0);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
@@ -42,7 +43,7 @@ QDialog* CreateKeysDialog(QWidget* parent) {
   auto* layout = new QVBoxLayout(dialog);
   layout->addWidget(table);
   layout->addWidget(buttons);
-  dialog->resize(560, 520);
+  dialog->resize(680, 470);
   return dialog;
 }
 
