@@ -1,5 +1,6 @@
-# The Debian package, made by `cpack -G DEB` from the install rules. Its dependencies come from
-# dpkg-shlibdeps, so they name exactly the libraries the programs link.
+# The Debian package, made by `cpack -G DEB` from the install rules. Its library dependencies
+# come from dpkg-shlibdeps, so they name exactly the libraries the programs link; the board's
+# font and Qt's Wayland plugin are named here, since no program links them.
 set(GRIDON_MAINTAINER "Gridon maintainers <maintainers@gridon.example.org>"
     CACHE STRING "Maintainer of the Debian package: name and mail address")
 
@@ -30,6 +31,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The board asks for "Courier New"; Liberation Mono answers it with the same metrics, so the
+# digits stand where they are meant to.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+# Without it the game runs on Wayland desktops only through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 # The control files 0644, whatever the umask of the build.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

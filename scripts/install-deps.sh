@@ -9,7 +9,13 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
   librsvg2-bin desktop-file-utils appstream
+  # PDF tools for the printing tests.
   poppler-utils
+  # Wayland: Qt's plugin, and a headless compositor for the title bar test.
+  qt6-wayland weston
+  # Accessibility tests: Qt's platform interface to switch it on offscreen, and a real AT-SPI
+  # bus with a display of its own for the screen reader's view.
+  qt6-base-private-dev dbus xvfb at-spi2-core python3-pyatspi
 )
 if [ "${1:-}" = "--package" ]; then
   packages+=(dpkg-dev file lintian)

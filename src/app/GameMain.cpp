@@ -1,7 +1,6 @@
 // The game, `gridon`: parses the command line, opens the window, runs start-up and the event loop.
 #include <QApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -14,6 +13,7 @@
 #include "player/PuzzleText.h"
 #include "ui/CommandLine.h"
 #include "ui/Display.h"
+#include "ui/ErrorBox.h"
 #include "ui/SheetPdf.h"
 #include "ui/SystemClock.h"
 
@@ -39,8 +39,8 @@ std::filesystem::path SavedGameFolder() {
 // On standard error for logs and scripts, and in a box for the player.
 void ShowStartupError(gridon::Display& display, const std::string& message) {
   std::cerr << "gridon: " << message << '\n';
-  QMessageBox::critical(&display, QString::fromUtf8(gridon::kGameTitle),
-                        QString::fromStdString(message));
+  gridon::ShowErrorBox(&display, QString::fromUtf8(gridon::kGameTitle),
+                       QString::fromStdString(message));
 }
 
 // The arguments as Qt decodes them, program first.
@@ -52,6 +52,10 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
 
 // Help or version on standard output; true when one was asked for.
 bool Answered(const gridon::CommandLine& commandLine) {
+  if (commandLine.ShowHelpAll) {
+    std::cout << gridon::FullUsageText();
+    return true;
+  }
   if (commandLine.ShowHelp) {
     std::cout << gridon::UsageText();
     return true;
@@ -80,23 +84,26 @@ int PrintSheet(const gridon::CommandLine& commandLine) {
   return gridon::WritePuzzleSheetPdf(request, ProgramDirectory(), clock, std::cerr);
 }
 
+int UsageError(const gridon::CommandLine& commandLine) {
+  std::cerr << "gridon: " << commandLine.Error << '\n' << gridon::UsageText();
+  return kUsageError;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // --help and --version answer before the toolkit starts, so they work without a display.
-  // Arguments that do not parse yet may be the toolkit's own (-platform and the like).
-  const gridon::CommandLine early = gridon::ParseCommandLine(ArgumentsOf(argc, argv));
-  if (early.Error.empty() && Answered(early)) return 0;
-  // So is a bad --puzzle, before any window, and without a display.
+  // The game's own options are judged before the toolkit starts, so help, version and a faulty
+  // command line all answer without a display.
+  const gridon::CommandLine early =
+      gridon::ParseCommandLine(gridon::WithoutToolkitOptions(ArgumentsOf(argc, argv)));
+  if (!early.Error.empty()) return UsageError(early);
+  if (Answered(early)) return 0;
+  // So is a bad --puzzle, before any window.
   gridon::PuzzleTextRead puzzle;
-  if (early.Error.empty() && PuzzleRefused(early, puzzle)) return kUsageError;
-  if (early.ErrorInOwnOptions) {
-    std::cerr << "gridon: " << early.Error << '\n' << gridon::UsageText();
-    return kUsageError;
-  }
+  if (PuzzleRefused(early, puzzle)) return kUsageError;
   // A sheet needs fonts and a PDF writer, not a display: unless a platform was asked for, it is
   // drawn offscreen.
-  if (early.Error.empty() && early.Mode == gridon::StartupMode::PrintSheet) {
+  if (early.Mode == gridon::StartupMode::PrintSheet) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     return PrintSheet(early);
@@ -109,11 +116,9 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QString::fromUtf8(gridon::kApplicationId));
   // QApplication takes its own options out of the arguments first.
   QApplication app(argc, argv);
+  // Read again as the toolkit left it: an option of another platform's plugin is not taken out.
   const gridon::CommandLine commandLine = gridon::ParseCommandLine(QCoreApplication::arguments());
-  if (!commandLine.Error.empty()) {
-    std::cerr << "gridon: " << commandLine.Error << '\n' << gridon::UsageText();
-    return kUsageError;
-  }
+  if (!commandLine.Error.empty()) return UsageError(commandLine);
   if (Answered(commandLine)) return 0;
   if (PuzzleRefused(commandLine, puzzle)) return kUsageError;
   if (commandLine.Mode == gridon::StartupMode::PrintSheet) return PrintSheet(commandLine);

@@ -100,11 +100,13 @@ std::string GenerateUsage(std::string_view program) {
   std::string usage = "Usage: ";
   usage += program;
   usage +=
-      " [--from A] [--to B] [--jobs J] [--output FILE] [--quiet] [--version]\n"
+      " [--from A] [--to B] [--jobs J] [--output FILE] [--quiet]\n"
       "   or: ";
   usage += program;
+  usage += " --check FILE\n   or: ";
+  usage += program;
   usage +=
-      " --check FILE\n"
+      " -h | --help | --version\n"
       "Generates puzzles A to B (default 1 to 10000) and writes them as puzzle lines, one per\n"
       "line in the order of their numbers, in the format of the library file \"Puzzles.all\".\n"
       "  --from A       first puzzle number (1 or more)\n"
@@ -112,6 +114,7 @@ std::string GenerateUsage(std::string_view program) {
       "  --jobs J       worker threads (default: one per processor core)\n"
       "  --output FILE  the file to write (default: Puzzles.txt in the current folder)\n"
       "  --quiet        no progress bar and no summary\n"
+      "  -h, --help     print this text and exit\n"
       "  --version      print the version and exit\n"
       "  --check FILE   check FILE as the library \"Puzzles.all\": report every fault with its\n"
       "                 line number and the number of puzzles for each number of givens; exit\n"

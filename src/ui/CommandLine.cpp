@@ -4,6 +4,8 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QString>
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "core/GameConstants.h"
@@ -20,11 +22,61 @@ const QString kGivens = QStringLiteral("givens");
 const QString kCount = QStringLiteral("count");
 const QString kPerPage = QStringLiteral("per-page");
 const QString kHelp = QStringLiteral("help");
+const QString kHelpAll = QStringLiteral("help-all");
 const QString kVersionOption = QStringLiteral("version");
 const QString kPuzzle = QStringLiteral("puzzle");
 
-// The game's options. Qt's own help and version options would add --help-all (the toolkit's
-// options) and, from process(), end the program by themselves; these only answer.
+// The options QApplication and its platform plugins take out of the command line, each with or
+// without a value; written with one dash or two, and -style and -stylesheet also as -style=NAME.
+struct ToolkitOption {
+  const char* Name;
+  const char* Value;  // nullptr for an option without a value
+  const char* Help;
+};
+constexpr std::array kToolkitOptions = {
+    ToolkitOption{"platform", "name", "the platform plugin: xcb, wayland, offscreen and so on"},
+    ToolkitOption{"platformpluginpath", "path", "a folder to look for platform plugins in"},
+    ToolkitOption{"platformtheme", "name", "the platform theme"},
+    ToolkitOption{"plugin", "name", "an additional plugin to load"},
+    ToolkitOption{"qwindowgeometry", "geometry", "the window's place and size"},
+    ToolkitOption{"qwindowicon", "file", "the window's icon"},
+    ToolkitOption{"qwindowtitle", "title", "the window's first title"},
+    ToolkitOption{"session", "id", "the session to restore"},
+    ToolkitOption{"style", "name", "the widget style"},
+    ToolkitOption{"stylesheet", "file", "a style sheet"},
+    ToolkitOption{"display", "name", "the X display (X11 only)"},
+    ToolkitOption{"geometry", "geometry", "as -qwindowgeometry (X11 only)"},
+    ToolkitOption{"title", "title", "as -qwindowtitle (X11 only)"},
+    ToolkitOption{"icon", "file", "as -qwindowicon (X11 only)"},
+    ToolkitOption{"name", "name", "the application's resource name (X11 only)"},
+    ToolkitOption{"visual", "visual", "the X visual (X11 only)"},
+    ToolkitOption{"ncols", "count", "colours to allocate (X11 only)"},
+    ToolkitOption{"cmap", nullptr, "a private colour map (X11 only)"},
+    ToolkitOption{"sync", nullptr, "synchronous X calls, for debugging (X11 only)"},
+    ToolkitOption{"nograb", nullptr, "never grab the mouse or the keyboard"},
+    ToolkitOption{"dograb", nullptr, "grab the mouse and the keyboard even under a debugger"},
+    ToolkitOption{"reverse", nullptr, "lay the window out right to left"},
+    ToolkitOption{"widgetcount", nullptr, "print the number of widgets at the end"},
+    ToolkitOption{"testability", nullptr, "load the testability plugin"},
+    ToolkitOption{"qmljsdebugger", "=options", "the QML debugger's options"},
+};
+
+// The toolkit option `argument` names, or nullptr; `inlineValue` tells whether it carries its
+// value after "=".
+const ToolkitOption* ToolkitOptionOf(const QString& argument, bool& inlineValue) {
+  if (!argument.startsWith(QLatin1Char('-'))) return nullptr;
+  QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+  const qsizetype equals = name.indexOf(QLatin1Char('='));
+  inlineValue = equals >= 0;
+  if (inlineValue) name.truncate(equals);
+  for (const ToolkitOption& option : kToolkitOptions) {
+    if (name == QLatin1String(option.Name)) return &option;
+  }
+  return nullptr;
+}
+
+// The game's options. Qt's own help and version options would, from process(), end the program
+// by themselves, and --help-all would need the toolkit started; these only answer.
 void AddOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(QString::fromUtf8(kDescription) +
                                    QStringLiteral(".\nWithout options it opens the game window."));
@@ -61,6 +113,8 @@ void AddOptions(QCommandLineParser& parser) {
                          QStringLiteral("4|6")));
   parser.addOption(
       QCommandLineOption({QStringLiteral("h"), kHelp}, QStringLiteral("Show this text and end.")));
+  parser.addOption(QCommandLineOption(
+      kHelpAll, QStringLiteral("Show this text and the toolkit's own options, and end.")));
   parser.addOption(QCommandLineOption({QStringLiteral("v"), kVersionOption},
                                       QStringLiteral("Show the version and end.")));
 }
@@ -131,11 +185,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   }
   if (parser.isSet(kWritePuzzleSet)) parsed.Mode = StartupMode::WritePuzzleSet;
   ReadSheetOptions(parser, parsed);
-  if (!parsed.Error.empty()) {
-    parsed.ErrorInOwnOptions = true;
-    return parsed;
-  }
+  if (!parsed.Error.empty()) return parsed;
   parsed.ShowHelp = parser.isSet(kHelp);
+  parsed.ShowHelpAll = parser.isSet(kHelpAll);
   parsed.ShowVersion = parser.isSet(kVersionOption);
   if (parser.isSet(kPuzzle)) {
     if (parsed.Mode == StartupMode::WritePuzzleSet) {
@@ -156,6 +208,34 @@ std::string UsageText() {
   const qsizetype lineEnd = help.indexOf(QLatin1Char('\n'));
   return "Usage: " + std::string(kProgramName) + " [options]" +
          help.mid(lineEnd < 0 ? help.size() : lineEnd).toStdString();
+}
+
+QStringList WithoutToolkitOptions(const QStringList& arguments) {
+  QStringList kept;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    bool inlineValue = false;
+    const ToolkitOption* option = i > 0 ? ToolkitOptionOf(arguments[i], inlineValue) : nullptr;
+    if (option == nullptr) {
+      kept.push_back(arguments[i]);
+      continue;
+    }
+    // A value of its own follows, unless it came after "=" or the option takes none.
+    if (option->Value != nullptr && option->Value[0] != '=' && !inlineValue) ++i;
+  }
+  return kept;
+}
+
+std::string FullUsageText() {
+  std::string text = UsageText() + "\nThe toolkit's own options (Qt), with one dash or two:\n";
+  for (const ToolkitOption& option : kToolkitOptions) {
+    std::string synopsis = std::string("  -") + option.Name;
+    if (option.Value != nullptr) {
+      synopsis += option.Value[0] == '=' ? option.Value : std::string(" ") + option.Value;
+    }
+    synopsis.resize(std::max<std::size_t>(synopsis.size() + 1, 34), ' ');
+    text += synopsis + option.Help + "\n";
+  }
+  return text;
 }
 
 std::string VersionText() { return std::string(kProgramName) + " " + kVersion + "\n"; }

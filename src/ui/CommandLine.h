@@ -1,6 +1,6 @@
 // The game's command line, read with Qt's parser: no argument plays; --puzzle TEXT plays that
 // puzzle once start-up has dealt; --write-puzzle-set writes "Puzzles.txt"; --print-sheet writes a
-// puzzle sheet as PDF; --help and --version answer and end.
+// puzzle sheet as PDF; --help, --help-all and --version answer and end.
 #pragma once
 
 #include <QStringList>
@@ -18,6 +18,8 @@ enum class StartupMode { Play, WritePuzzleSet, PrintSheet };
 struct CommandLine {
   StartupMode Mode = StartupMode::Play;
   bool ShowHelp = false;
+  // The help text with the toolkit's own options as well.
+  bool ShowHelpAll = false;
   bool ShowVersion = false;
   // The text of --puzzle, as given; read as a puzzle before any window opens.
   std::optional<std::string> Puzzle;
@@ -29,16 +31,20 @@ struct CommandLine {
   int SheetPerPage = kLargeSheetPage;
   // Set when an argument is not understood; the program then prints the usage and fails.
   std::string Error;
-  // The error lies in a value of the game's own options, which every option was read for: the
-  // toolkit's options cannot mend it, so it stands before the toolkit starts.
-  bool ErrorInOwnOptions = false;
 };
 
 // `arguments` as QCoreApplication::arguments() gives them: the program first, and without the
 // toolkit's own options once QApplication has taken them out.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
+// `arguments` without the toolkit's own options (-platform NAME, -style=NAME, --reverse and so
+// on), as QApplication would take them out: the game's own options can then be judged before
+// the toolkit starts, which it cannot do without a display.
+QStringList WithoutToolkitOptions(const QStringList& arguments);
+
 std::string UsageText();
+// The usage and then the toolkit's own options, for --help-all.
+std::string FullUsageText();
 // "gridon" and the version.
 std::string VersionText();
 

@@ -21,6 +21,7 @@
 #include "library/LibraryLoader.h"
 #include "player/GameOnBoard.h"
 #include "ui/KeyInput.h"
+#include "ui/KeysDialog.h"
 #include "ui/Play.h"
 #include "ui/PuzzleClipboard.h"
 #include "ui/WindowIcon.h"
@@ -60,10 +61,17 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
   setCentralWidget(view_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  // Created first, so the digit buttons and the panel stack in front of it.
+  // The board's accessible table lies under every control; it paints nothing.
+  InstallBoardAccessibility();
+  boardTable_ = new BoardTable(narration_, view_);
+  narration_.SetListener(boardTable_);
+
+  // Created before the buttons and the panel, so they stack in front of it.
   myFocus_ = new QLineEdit(QStringLiteral("Text1"), view_);
   myFocus_->setObjectName(QStringLiteral("MyFocus"));
   myFocus_->setGeometry(408, 32, 25, 25);
+  // A screen reader meets it as what it stands for; its text means nothing to the player.
+  myFocus_->setAccessibleName(QStringLiteral("board"));
 
   digitButtons_ = CreateDigitButtons(view_);
   for (int k = 0; k < 10; ++k) {
@@ -85,7 +93,10 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
   layout()->activate();
 }
 
-Display::~Display() { qApp->removeEventFilter(this); }
+Display::~Display() {
+  qApp->removeEventFilter(this);
+  narration_.SetListener(nullptr);
+}
 
 void Display::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
@@ -149,6 +160,10 @@ void Display::BuildMenus() {
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("Help"));
+  QAction* keys = help->addAction(QStringLiteral("&Keys"));
+  keys->setObjectName(QStringLiteral("Keys"));
+  keys->setShortcut(QKeySequence(Qt::Key_F1));
+  connect(keys, &QAction::triggered, this, [this] { ShowKeys(); });
   QAction* about = help->addAction(QStringLiteral("&About Gridon"));
   about->setObjectName(QStringLiteral("About"));
   about->setMenuRole(QAction::AboutRole);
@@ -180,6 +195,9 @@ void Display::ShowAbout() {
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
 }
+
+// Open, like About: start-up and drawings that let events run go on behind it.
+void Display::ShowKeys() { CreateKeysDialog(this)->open(); }
 
 LoadResult Display::Load() {
   loading_ = true;
@@ -268,20 +286,25 @@ void Display::ClearSurface() {
   ShowDrawing();
 }
 
+// Each drawing is told to the narration before events may run, so a handler that runs nested
+// inside a drawing finds the screen reader's board as the screen shows it.
 void Display::DrawGrid() {
   renderer_.DrawGrid();
   ShowDrawing();
+  narration_.GridDrawn();
   LetEventsRun();
 }
 
 void Display::DrawCell() {
   renderer_.DrawCell();
   ShowDrawing();
+  narration_.CellDrawn();
 }
 
 void Display::DrawCursor() {
   renderer_.DrawCursor();
   ShowDrawing();
+  narration_.CursorDrawn();
   LetEventsRun();
 }
 
@@ -290,6 +313,7 @@ void Display::DrawCellMarked() {
   gameClock_.SetPlayOpen(state_.Playing);
   renderer_.DrawCellMarked();
   ShowDrawing();
+  narration_.CellMarkedDrawn();
 }
 
 void Display::ShowSuccess() {
@@ -297,6 +321,7 @@ void Display::ShowSuccess() {
   gameClock_.SetPlayOpen(state_.Playing);
   renderer_.ShowSuccess();
   ShowDrawing();
+  narration_.SuccessShown();
 }
 
 // The view repaints from the surface the next time events run.
@@ -331,7 +356,13 @@ void Display::RunHandler(Handler handler) {
   FollowPlay();
 }
 
-void Display::SetTitle(const std::string& title) { setWindowTitle(FromStd(title)); }
+// A title bar the toolkit draws itself (Qt's own decorations on Wayland) is redrawn only with
+// the window's next frame, so a title set after the last drawing would never show: ask for a
+// frame. It repaints one pixel of the drawing area from the surface, unchanged.
+void Display::SetTitle(const std::string& title) {
+  setWindowTitle(FromStd(title));
+  view_->update(0, 0, 1, 1);
+}
 
 bool Display::IsNewCluesChecked(int clues) const {
   if (clues < kFewestDifficultyGivens || clues > kMostDifficultyGivens) return false;
@@ -434,6 +465,9 @@ bool Display::eventFilter(QObject* watched, QEvent* event) {
     event->ignore();
     return true;
   }
+  if (event->type() == QEvent::FocusIn && watched == myFocus_) {
+    boardTable_->HandFocusToCursorCell();
+  }
   if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
     auto* widget = static_cast<QWidget*>(watched);
     // A key goes to the focused control first and may then travel up to its parents; preview
@@ -455,7 +489,28 @@ bool Display::IsMenuShortcut(const QKeyEvent& event) const {
   return false;
 }
 
+bool Display::DismissesNag(const QKeyEvent* event) const {
+  if (!IsNagVisible() || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    return false;
+  }
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Space:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool Display::PreviewKey(QKeyEvent* event) {
+  // As Continue does, at any time while the panel shows, start-up included; the key goes no
+  // further. None of these keys is a digit or an arrow, which act under the panel.
+  if (DismissesNag(event)) {
+    PressContinue();
+    return true;
+  }
   if (!inputOpen_) return false;
   const KeyInput input = TranslateKey(event->key(), event->modifiers(), event->text());
   int charCode = input.CharCode;

@@ -17,6 +17,8 @@
 #include "player/GameClock.h"
 #include "player/GameSnapshot.h"
 #include "player/PlayerTools.h"
+#include "ui/BoardAccessible.h"
+#include "ui/BoardNarration.h"
 #include "ui/BoardRenderer.h"
 #include "ui/BoardView.h"
 #include "ui/ClockLabel.h"
@@ -149,10 +151,13 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   void BuildMenus();
   void BuildEditMenu();
   void ShowAbout();
+  void ShowKeys();
   LoadResult RunStartUp();
   LoadResult RunPuzzleSetWriter();
   void OpenInput();
   bool PreviewKey(QKeyEvent* event);
+  // Return, Enter, Escape and Space press Continue while the notice panel shows.
+  bool DismissesNag(const QKeyEvent* event) const;
   void NewPuzzle();
   void ChooseClues(int clues);
   void PressContinue();
@@ -191,8 +196,11 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   GameClock gameClock_{clock_};
   PrintCommands printing_{this, state_, clock_, [this] { return CheckedClues(); }};
 
-  BoardView* view_ = nullptr;
   ClockLabel* clockLabel_ = nullptr;
+  // What a screen reader learns of the board; every drawing operation reports to it.
+  BoardNarration narration_{state_};
+  BoardView* view_ = nullptr;
+  BoardTable* boardTable_ = nullptr;
   NoticePanel* nag_ = nullptr;
   QLineEdit* myFocus_ = nullptr;
   DigitButtons digitButtons_{};

@@ -107,7 +107,8 @@ TEST(GenerateOptionsTest, LargestPuzzleNumberIsAccepted) {
 
 TEST(GenerateOptionsTest, UsageNamesEveryOption) {
   const std::string usage = GenerateUsage("gridon-generate");
-  for (const char* option : {"--from", "--to", "--jobs", "--output", "--quiet", "--version"}) {
+  for (const char* option :
+       {"--from", "--to", "--jobs", "--output", "--quiet", "-h, --help", "--version", "--check"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

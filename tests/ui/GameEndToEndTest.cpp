@@ -1,140 +1,20 @@
 // Whole games on the real window, offscreen: dealt from the shipped library, typed to the end.
-#include <gtest/gtest.h>
+#include <QDialog>
+#include <QKeySequence>
 
-#include <QAction>
-#include <QApplication>
-#include <QColor>
-#include <QImage>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "core/Geometry.h"
-#include "support/FixedClock.h"
-#include "ui/Display.h"
+#include "GameFixture.h"
 
 namespace gridon {
 namespace {
 
-bool HasColour(const QImage& image, int x, int y, QColor colour) {
-  return image.pixelColor(x, y).rgb() == colour.rgb();
-}
+using testing::CountColour;
+using testing::HasColour;
+using testing::kBanner;
+using testing::kCross;
+using testing::kCursorRing;
+using testing::kSuccessText;
 
-int CountColour(const QImage& image, int x1, int y1, int x2, int y2, QColor colour) {
-  int count = 0;
-  for (int x = x1; x <= x2; ++x) {
-    for (int y = y1; y <= y2; ++y) count += HasColour(image, x, y, colour) ? 1 : 0;
-  }
-  return count;
-}
-
-const QColor kCursorRing(0, 127, 191);
-const QColor kCross(255, 0, 0);
-const QColor kBanner(191, 191, 191);
-const QColor kSuccessText(0, 127, 0);
-
-// A program folder holding the shipped library, with the game started in it.
-class GameEndToEndTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const std::filesystem::path shipped =
-        std::filesystem::path(GRIDON_SOURCE_DIR) / "data" / "Puzzles.all";
-    ASSERT_TRUE(std::filesystem::exists(shipped)) << shipped;
-    ASSERT_TRUE(folder_.isValid());
-    const std::filesystem::path programDir = folder_.path().toStdString();
-    std::filesystem::copy_file(shipped, programDir / "Puzzles.all");
-
-    display_ = std::make_unique<Display>(clock_, programDir);
-    const LoadResult result = display_->Load();
-    ASSERT_EQ(result.Outcome, LoadOutcome::Running) << result.Message;
-  }
-
-  void TearDown() override { display_.reset(); }
-
-  GameState& State() { return display_->State(); }
-  const QImage& Image() { return display_->SurfaceImage(); }
-
-  template <typename T>
-  T* Find(const char* name) {
-    T* found = display_->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
-
-  // A key typed as the player types it: to the control that holds the focus.
-  void Key(Qt::Key key, const QString& text = {}) {
-    QWidget* target = display_->focusWidget();
-    ASSERT_NE(target, nullptr);
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &release);
-  }
-
-  void Digit(int digit) { Key(static_cast<Qt::Key>(Qt::Key_0 + digit), QString::number(digit)); }
-
-  // Walks the cursor to (x, y) with the arrow keys.
-  void MoveTo(int x, int y) {
-    while (State().CursorX < x) Key(Qt::Key_Right);
-    while (State().CursorX > x) Key(Qt::Key_Left);
-    while (State().CursorY < y) Key(Qt::Key_Down);
-    while (State().CursorY > y) Key(Qt::Key_Up);
-    ASSERT_EQ(State().CursorX, x);
-    ASSERT_EQ(State().CursorY, y);
-  }
-
-  void Click(int x, int y) {
-    QWidget* area = Find<QWidget>("DrawingArea");
-    const QPointF point(CellEdge(x) + 20, CellEdge(y) + 20);
-    QMouseEvent press(QEvent::MouseButtonPress, point, area->mapToGlobal(point), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(area, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, point, area->mapToGlobal(point), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(area, &release);
-  }
-
-  std::vector<std::pair<int, int>> EmptyCells() {
-    std::vector<std::pair<int, int>> cells;
-    // A snake walk, so that the arrow keys take short ways.
-    for (int y = 0; y < 9; ++y) {
-      for (int i = 0; i < 9; ++i) {
-        const int x = y % 2 == 0 ? i : 8 - i;
-        if (State().Entry[x][y] == 0) cells.emplace_back(x, y);
-      }
-    }
-    return cells;
-  }
-
-  int CountGivens() {
-    int count = 0;
-    for (const auto& column : State().Given) {
-      for (std::int32_t digit : column) count += digit != 0 ? 1 : 0;
-    }
-    return count;
-  }
-
-  void ExpectAFreshDealOf(int givens) {
-    EXPECT_TRUE(State().Playing);
-    EXPECT_EQ(CountGivens(), givens);
-    EXPECT_EQ(State().Entry, State().Given);
-    EXPECT_EQ(State().CursorX, 4);
-    EXPECT_EQ(State().CursorY, 4);
-    const int l = CellEdge(4);
-    EXPECT_TRUE(HasColour(Image(), l + 3, l + 20, kCursorRing));
-  }
-
-  testing::FixedClock clock_{45296.0F};  // 12:34:56
-  QTemporaryDir folder_;
-  std::unique_ptr<Display> display_;
-};
+class GameEndToEndTest : public testing::GameFixture {};
 
 TEST_F(GameEndToEndTest, TheRightSolutionTypedInShowsTheBanner) {
   ASSERT_TRUE(display_->IsNagVisible());
@@ -219,6 +99,68 @@ TEST_F(GameEndToEndTest, OneWrongDigitIsCrossedOutAloneWithNoCursorLeft) {
   EXPECT_EQ(State().CursorX, 7);
   EXPECT_EQ(State().CursorY, 1);
   EXPECT_TRUE(HasColour(Image(), CellEdge(7) + 3, CellEdge(1) + 20, kCursorRing));
+}
+
+TEST_F(GameEndToEndTest, AKeyboardAloneDismissesTheNoticeAndPlaysToTheBanner) {
+  ASSERT_TRUE(display_->IsNagVisible());
+  // Arrows and digits act under the panel, as ever, and leave it where it is.
+  Key(Qt::Key_Right);
+  EXPECT_EQ(State().CursorX, 5);
+  EXPECT_TRUE(display_->IsNagVisible());
+  Key(Qt::Key_Left);
+
+  Key(Qt::Key_Return);
+  EXPECT_FALSE(display_->IsNagVisible());
+  EXPECT_FALSE(Find<QWidget>("Nag")->isEnabled());
+  EXPECT_EQ(display_->focusWidget(), Find<QLineEdit>("MyFocus"));
+  ExpectAFreshDealOf(36);  // the key went no further
+
+  const DigitGrid solution = State().Solution;
+  for (const auto& [x, y] : EmptyCells()) {
+    MoveTo(x, y);
+    Digit(solution[x][y]);
+  }
+  EXPECT_FALSE(State().Playing);
+  EXPECT_GT(CountColour(Image(), 80, 179, 381, 260, kSuccessText), 100);
+}
+
+TEST_F(GameEndToEndTest, ReturnEnterEscapeAndSpaceDismissTheNoticeOnlyWhileItShows) {
+  struct Case {
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    const char* Text;
+  };
+  const Case dismissing[] = {{Qt::Key_Return, Qt::NoModifier, "\r"},
+                             {Qt::Key_Enter, Qt::KeypadModifier, "\r"},
+                             {Qt::Key_Escape, Qt::NoModifier, "\x1b"},
+                             {Qt::Key_Space, Qt::NoModifier, " "}};
+  for (const Case& c : dismissing) {
+    StartGame();
+    ASSERT_TRUE(display_->IsNagVisible());
+    // With Shift held the key is not a dismissal.
+    Key(c.Key, QString::fromLatin1(c.Text), c.Modifiers | Qt::ShiftModifier);
+    EXPECT_TRUE(display_->IsNagVisible()) << c.Key;
+    Key(c.Key, QString::fromLatin1(c.Text), c.Modifiers);
+    EXPECT_FALSE(display_->IsNagVisible()) << c.Key;
+  }
+  // Once the panel has gone, a space is an ordinary character again: it is not the game's, so it
+  // goes on to the hidden focus holder, as every such character does.
+  Key(Qt::Key_Space, QStringLiteral(" "));
+  EXPECT_EQ(Find<QLineEdit>("MyFocus")->text().trimmed(), QStringLiteral("Text1"));
+  EXPECT_NE(Find<QLineEdit>("MyFocus")->text(), QStringLiteral("Text1"));
+  EXPECT_TRUE(State().Playing);
+}
+
+TEST_F(GameEndToEndTest, HelpKeysOnF1OpensTheKeyListBesideTheGame) {
+  QAction* keys = Find<QAction>("Keys");
+  EXPECT_EQ(keys->shortcut(), QKeySequence(Qt::Key_F1));
+  keys->trigger();
+  auto* dialog = display_->findChild<QDialog*>(QStringLiteral("KeysDialog"));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->isVisible());
+  // It waits for no answer: the game goes on behind it.
+  EXPECT_TRUE(State().Playing);
+  dialog->close();
 }
 
 }  // namespace

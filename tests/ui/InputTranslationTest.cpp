@@ -66,6 +66,7 @@ TEST(CommandLineTest, AcceptsOnlyItsOwnOptions) {
       {{"--version"}, StartupMode::Play, false, true},
       {{"-v"}, StartupMode::Play, false, true},
       {{"-hv"}, StartupMode::Play, true, true},
+      {{"--help-all"}, StartupMode::Play, false, false},
   };
   for (const Case& c : good) {
     const CommandLine parsed = ParseCommandLine(QStringList{"gridon"} + c.arguments);
@@ -84,13 +85,47 @@ TEST(CommandLineTest, AcceptsOnlyItsOwnOptions) {
   }
 }
 
+TEST(CommandLineTest, HelpAllAsksForTheToolkitsOptionsToo) {
+  const CommandLine parsed = ParseCommandLine({"gridon", "--help-all"});
+  EXPECT_TRUE(parsed.Error.empty());
+  EXPECT_TRUE(parsed.ShowHelpAll);
+  EXPECT_FALSE(ParseCommandLine({"gridon", "-h"}).ShowHelpAll);
+}
+
+TEST(CommandLineTest, TheToolkitsOptionsAreTakenOutWithTheirValuesBeforeTheGameReadsItsOwn) {
+  struct Case {
+    QStringList Arguments;
+    QStringList Kept;
+  };
+  const Case cases[] = {
+      {{"gridon", "-platform", "offscreen", "--version"}, {"gridon", "--version"}},
+      {{"gridon", "--platform", "xcb"}, {"gridon"}},
+      {{"gridon", "-style=fusion", "-reverse", "--write-puzzle-set"},
+       {"gridon", "--write-puzzle-set"}},
+      {{"gridon", "-qmljsdebugger=port:1", "-h"}, {"gridon", "-h"}},
+      // The game's own options and anything unknown stay, to be judged.
+      {{"gridon", "--bogus", "-platformx", "-v"}, {"gridon", "--bogus", "-platformx", "-v"}},
+      // A value that is missing at the end takes nothing with it.
+      {{"gridon", "--help", "-display"}, {"gridon", "--help"}},
+      // The program's own name is never an option.
+      {{"-reverse", "-reverse"}, {"-reverse"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WithoutToolkitOptions(c.Arguments), c.Kept) << c.Arguments.join(' ').toStdString();
+  }
+}
+
 TEST(CommandLineTest, UsageNamesTheProgramAndEveryOptionAndTheVersionComesFromTheProject) {
   const std::string usage = UsageText();
   EXPECT_EQ(usage.rfind("Usage: gridon [options]\n", 0), 0u) << usage;
   for (const char* option : {"--write-puzzle-set", "-h, --help", "-v, --version"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
-  EXPECT_EQ(usage.find("--help-all"), std::string::npos);
+  // The toolkit's options only in the full text, which begins with the usage.
+  EXPECT_EQ(usage.find("-platform"), std::string::npos);
+  const std::string full = FullUsageText();
+  EXPECT_EQ(full.rfind(usage, 0), 0u);
+  EXPECT_NE(full.find("\n  -platform name "), std::string::npos) << full;
   EXPECT_EQ(VersionText(), std::string("gridon ") + kVersion + "\n");
 }
 

@@ -1,0 +1,33 @@
+// A cell of the board in words, as a person reads it aloud: "row 3, column 5: 7, given".
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/GameState.h"
+
+namespace gridon {
+
+// What the board shows of one cell: the digit, whether it is a given, its pencil marks and
+// whether a red cross lies over it.
+struct CellLook {
+  std::int32_t Digit = 0;
+  bool Given = false;
+  std::uint16_t Marks = 0;
+  bool Crossed = false;
+
+  bool operator==(const CellLook&) const = default;
+};
+
+// The look of cell (x, y) on the board `state` holds; `crossed` says whether the cross is drawn.
+CellLook LookOf(const GameState& state, int x, int y, bool crossed);
+
+// "row 3, column 6: empty", "row 3, column 5: 7, given", "row 3, column 6: empty, marks 1 4 7",
+// "row 1, column 2: 4, wrong". Rows and columns are counted from 1, as people count them; the
+// marks are read only on an empty cell, where the board shows them.
+std::string DescribeCell(const CellLook& look, int x, int y);
+
+// The verdict on a full board: "Solved", or "Not solved: 3 wrong cells".
+std::string DescribeVerdict(int wrongCells);
+
+}  // namespace gridon

@@ -1,0 +1,40 @@
+// Every key and mouse action of the game, as Help > "Keys" lists them; the one place to change
+// when a key is added or moved.
+#pragma once
+
+#include <array>
+
+namespace gridon {
+
+struct KeyGuideEntry {
+  const char* Keys;
+  const char* Action;
+};
+
+inline constexpr std::array kKeyGuide = {
+    KeyGuideEntry{"Arrow keys", "Move the cursor"},
+    KeyGuideEntry{"Click on a cell (any button)", "Move the cursor there"},
+    KeyGuideEntry{"1 to 9, or the buttons 1 to 9", "Write the digit in the cursor's cell"},
+    KeyGuideEntry{"0, or the button BL", "Clear the cursor's cell"},
+    KeyGuideEntry{"Delete, Backspace", "Nothing: 0 or BL clears a cell"},
+    KeyGuideEntry{"Return, Enter, Escape, Space", "Continue, while the notice covers the board"},
+    KeyGuideEntry{"Ctrl+1 to Ctrl+9", "Toggle that pencil mark in the cursor's cell"},
+    KeyGuideEntry{"Ctrl+M",
+                  "Pencil-mark mode: digit keys and buttons 1 to 9 toggle marks, 0 "
+                  "and BL clear the cell's marks (an entry stays until the mode is off)"},
+    KeyGuideEntry{"Ctrl+Z", "Undo"},
+    KeyGuideEntry{"Ctrl+Shift+Z, Ctrl+Y", "Redo"},
+    KeyGuideEntry{"Ctrl+C", "Copy the puzzle"},
+    KeyGuideEntry{"Ctrl+V", "Paste a puzzle"},
+    KeyGuideEntry{"Ctrl+N", "File > New Puzzle"},
+    KeyGuideEntry{"File > Resume Last Game", "Bring back the last game"},
+    KeyGuideEntry{"File > Difficulty", "Choose the number of givens and deal"},
+    KeyGuideEntry{"Ctrl+P", "File > Print: the game on the board"},
+    KeyGuideEntry{"File > Print Puzzle Sheet", "Print fresh puzzles and their solutions"},
+    KeyGuideEntry{"View > Show Clock", "Hide or show the game's time"},
+    KeyGuideEntry{"Ctrl+Q", "File > Quit"},
+    KeyGuideEntry{"F1", "This list"},
+    KeyGuideEntry{"Alt+F, Alt+E, Alt+V, Alt+H", "Open the File, Edit, View or Help menu"},
+};
+
+}  // namespace gridon
