@@ -58,9 +58,9 @@ void BoardNarration::CellMarkedDrawn() {
   SetVerdict(DescribeVerdict(wrong));
 }
 
-void BoardNarration::SuccessShown() {
+void BoardNarration::SuccessShown(const std::string& time) {
   markedInARow_ = 0;
-  SetVerdict(DescribeVerdict(0));
+  SetVerdict(DescribeVerdict(0, time));
 }
 
 std::string BoardNarration::CellName(int x, int y) const {

@@ -37,7 +37,8 @@ class BoardNarration {
   void CellDrawn();
   void CursorDrawn();
   void CellMarkedDrawn();
-  void SuccessShown();
+  // `time` is the game's final time, "" when there is none to tell.
+  void SuccessShown(const std::string& time = "");
 
   // The cell's name as DescribeCell words it.
   std::string CellName(int x, int y) const;

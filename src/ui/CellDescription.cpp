@@ -27,8 +27,8 @@ std::string DescribeCell(const CellLook& look, int x, int y) {
   return text;
 }
 
-std::string DescribeVerdict(int wrongCells) {
-  if (wrongCells == 0) return "Solved";
+std::string DescribeVerdict(int wrongCells, const std::string& time) {
+  if (wrongCells == 0) return time.empty() ? "Solved" : "Solved in " + time;
   return "Not solved: " + std::to_string(wrongCells) +
          (wrongCells == 1 ? " wrong cell" : " wrong cells");
 }

@@ -27,7 +27,8 @@ CellLook LookOf(const GameState& state, int x, int y, bool crossed);
 // marks are read only on an empty cell, where the board shows them.
 std::string DescribeCell(const CellLook& look, int x, int y);
 
-// The verdict on a full board: "Solved", or "Not solved: 3 wrong cells".
-std::string DescribeVerdict(int wrongCells);
+// The verdict on a full board: "Solved", or "Not solved: 3 wrong cells"; a solved board with the
+// game's time ("4:12") reads "Solved in 4:12".
+std::string DescribeVerdict(int wrongCells, const std::string& time = "");
 
 }  // namespace gridon

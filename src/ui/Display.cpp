@@ -321,7 +321,7 @@ void Display::ShowSuccess() {
   gameClock_.SetPlayOpen(state_.Playing);
   renderer_.ShowSuccess();
   ShowDrawing();
-  narration_.SuccessShown();
+  narration_.SuccessShown(gameClock_.Text());
 }
 
 // The view repaints from the surface the next time events run.

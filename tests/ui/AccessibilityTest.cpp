@@ -182,9 +182,9 @@ TEST_F(AccessibilityTest, TheVerdictIsAnnouncedAndANewDealWithdrawsIt) {
     int Wrong;
     QString Verdict;
   };
-  for (const Case& c :
-       {Case{0, QStringLiteral("Solved")}, Case{1, QStringLiteral("Not solved: 1 wrong cell")},
-        Case{2, QStringLiteral("Not solved: 2 wrong cells")}}) {
+  for (const Case& c : {Case{0, QStringLiteral("Solved in 0:00")},
+                        Case{1, QStringLiteral("Not solved: 1 wrong cell")},
+                        Case{2, QStringLiteral("Not solved: 2 wrong cells")}}) {
     Find<QAction>("New")->trigger();
     EXPECT_TRUE(announcer->state().invisible) << c.Wrong;
     const DigitGrid solution = State().Solution;

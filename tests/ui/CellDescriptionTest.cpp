@@ -33,6 +33,8 @@ TEST(CellDescriptionTest, NamesACellAsAPersonReadsIt) {
 
 TEST(CellDescriptionTest, TheVerdictCountsTheWrongCells) {
   EXPECT_EQ(DescribeVerdict(0), "Solved");
+  EXPECT_EQ(DescribeVerdict(0, "4:12"), "Solved in 4:12");
+  EXPECT_EQ(DescribeVerdict(2, "4:12"), "Not solved: 2 wrong cells");
   EXPECT_EQ(DescribeVerdict(1), "Not solved: 1 wrong cell");
   EXPECT_EQ(DescribeVerdict(54), "Not solved: 54 wrong cells");
 }

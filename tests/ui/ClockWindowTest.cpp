@@ -101,6 +101,8 @@ TEST_F(ClockWindowTest, RunsFromTheDealOnceTheBoardIsSeenAndStopsAtTheVerdict) {
   FillTheBoard();
   ASSERT_FALSE(display_.State().Playing);
   EXPECT_EQ(display_.GameTime().Text(), "1:05");
+  EXPECT_EQ(display_.findChild<QWidget*>(QStringLiteral("VerdictNotice"))->accessibleName(),
+            "Solved in 1:05");
   EXPECT_EQ(After(100), "1:05") << "the final time stays";
   EXPECT_FALSE(timer_->isActive());
 
