@@ -242,20 +242,10 @@ void Display::ShowSuccess() {
 // The view repaints from the surface the next time events run.
 void Display::ShowDrawing() { view_->update(); }
 
-// Only the outermost call dispatches events. A handler it dispatches may let events run in turn,
-// but that call does nothing: otherwise every queued key, click or deal would run inside the
-// drawing of the one before it, and a long backlog would nest until the stack ran out. The
-// backlog runs here instead, one handler after another in the order queued, each with at most
-// the one level of nesting the play rules are written for.
+// Handlers run inside this call as they are written to, one inside another up to a fixed depth;
+// past it the call lets nothing run, and the backlog runs at the outer levels in its order.
 void Display::LetEventsRun() {
-  if (lettingEventsRun_) return;
-  lettingEventsRun_ = true;
-  // Reset on every way out, including the exception that ends the program during start-up.
-  struct Reset {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{lettingEventsRun_};
-  QCoreApplication::processEvents();
+  eventRun_.Run([] { QCoreApplication::processEvents(); });
 }
 
 template <typename Handler>
