@@ -120,8 +120,10 @@ void Display::BuildMenus() {
   connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
 }
 
-// Window-modal, but without an event loop of its own (open, not exec): a menu command may come
-// while start-up, the puzzle-set writer or a drawing lets events run, and they must go on.
+// Modeless, without an event loop of its own: a menu command may come while start-up, the
+// puzzle-set writer or a drawing lets events run, and they must go on; and a box that blocked
+// the window would have the window system's close requests dropped before the close protocol
+// sees them.
 void Display::ShowAbout() {
   auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("About Gridon"),
                               QStringLiteral("<p><b>Gridon %1</b></p><p>%2.</p>"
@@ -133,7 +135,8 @@ void Display::ShowAbout() {
   box->setTextFormat(Qt::RichText);
   box->setIconPixmap(windowIcon().pixmap(64, 64));
   box->setAttribute(Qt::WA_DeleteOnClose);
-  box->open();
+  box->setWindowModality(Qt::NonModal);
+  box->show();
 }
 
 LoadResult Display::Load() {

@@ -27,6 +27,7 @@
 #include "support/FixedClock.h"
 #include "ui/BoardRenderer.h"
 #include "ui/Display.h"
+#include "ui/GameFolder.h"
 #include "ui/ImageSurface.h"
 #include "ui/QueuedInput.h"
 
@@ -35,18 +36,8 @@ namespace {
 
 using testing::FixedClock;
 using testing::InputQueue;
+using testing::LibraryFolder;
 using testing::TempFolder;
-
-// A program folder holding a good scrambled library, written once for the whole run.
-const std::filesystem::path& LibraryFolder() {
-  static const TempFolder folder;
-  static const bool written = [] {
-    testing::WriteBytes(folder / "Puzzles.dat", testing::ScrambledText(testing::FixtureLibrary()));
-    return true;
-  }();
-  (void)written;
-  return folder.Path();
-}
 
 // Runs `action` once, the next time the window's title changes to `title`, from a posted event:
 // it runs where start-up next lets events run.

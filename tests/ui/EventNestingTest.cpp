@@ -18,6 +18,7 @@
 #include "support/FixedClock.h"
 #include "ui/BoundedEventRun.h"
 #include "ui/Display.h"
+#include "ui/GameFolder.h"
 #include "ui/QueuedInput.h"
 
 namespace gridon {
@@ -25,18 +26,8 @@ namespace {
 
 using testing::FixedClock;
 using testing::InputQueue;
+using testing::LibraryFolder;
 using testing::TempFolder;
-
-// A program folder holding a good scrambled library, written once for the whole run.
-const std::filesystem::path& LibraryFolder() {
-  static const TempFolder folder;
-  static const bool written = [] {
-    testing::WriteBytes(folder / "Puzzles.dat", testing::ScrambledText(testing::FixtureLibrary()));
-    return true;
-  }();
-  (void)written;
-  return folder.Path();
-}
 
 QPointF CellCentre(int x, int y) { return QPointF(CellEdge(x) + 20, CellEdge(y) + 20); }
 
