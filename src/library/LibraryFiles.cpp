@@ -20,6 +20,10 @@ constexpr const char* kNotUnique =
     "its givens allow more than one solution, so a player who finds another one would be told "
     "it is wrong";
 
+// A file whose lines end with CR alone reads as one long line; a lone CR is named as what it
+// most likely is, rather than as a file of one line.
+constexpr const char* kCrAlone = "a line ends with CR alone; a library's lines end with CR LF";
+
 std::string Name(const std::filesystem::path& file) { return file.filename().string(); }
 
 std::string Folder(const std::filesystem::path& file) {
@@ -220,6 +224,8 @@ PlainLibraryScan ScanPlainLibrary(FileChannel& channel, const std::filesystem::p
   std::string line;
   bool tooLong = false;
   int lineNumber = 0;
+  // The line count and what the lines hold then follow from the line ends alone.
+  bool crAlone = false;
   while (channel.ReadLine(line, kPuzzleLineLength, tooLong)) {
     ++lineNumber;
     if (lineNumber > kLibrarySize) {
@@ -228,6 +234,12 @@ PlainLibraryScan ScanPlainLibrary(FileChannel& channel, const std::filesystem::p
       scan.Faults.push_back(
           LineFault(file, lineNumber, "a library has 10000 lines, and this one has more"));
       break;
+    }
+    if (channel.LineHadLoneCr()) {
+      scan.Faults.push_back(LineFault(file, lineNumber, kCrAlone));
+      crAlone = true;
+      if (!allFaults) break;
+      continue;
     }
     int givens = 0;
     if (auto fault = FindPlainLineFault(line, givens)) {
@@ -240,7 +252,7 @@ PlainLibraryScan ScanPlainLibrary(FileChannel& channel, const std::filesystem::p
   }
   const bool failed = channel.Failed();
   channel.Close();
-  if (!scan.Faults.empty() && !allFaults) return scan;
+  if ((!scan.Faults.empty() && !allFaults) || crAlone) return scan;
   if (failed) {
     scan.Faults.push_back(ReadFailure(file));
   } else if (lineNumber < kLibrarySize) {
@@ -282,6 +294,11 @@ std::optional<std::string> ReadScrambledLibrary(FileChannel& channel, RandomSour
     if (lineNumber > kLibrarySize) {
       channel.Close();
       return LineFault(file, lineNumber, "a library has 10000 lines, and this one has more");
+    }
+    // Scrambled bytes are never CR, so a lone one is a line end.
+    if (channel.LineHadLoneCr()) {
+      channel.Close();
+      return LineFault(file, lineNumber, kCrAlone);
     }
     if (tooLong || line.size() != static_cast<std::size_t>(kPuzzleLineLength)) {
       channel.Close();
