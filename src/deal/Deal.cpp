@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/GameConstants.h"
 #include "library/PuzzleLine.h"
@@ -44,16 +46,16 @@ int PickSlot(float r, int count) {
 
 // The library checks only let well-formed lines in; this keeps a bad index entry or line from
 // reading outside the library or putting digits outside 0..9 on the board.
-const std::string* UsableLine(const GameState& state, std::int32_t puzzleNumber) {
+std::optional<std::string_view> UsableLine(const GameState& state, std::int32_t puzzleNumber) {
   if (puzzleNumber < 1 || static_cast<std::size_t>(puzzleNumber) >= state.Puzzles.size()) {
-    return nullptr;
+    return std::nullopt;
   }
-  const std::string& line = state.Puzzles[static_cast<std::size_t>(puzzleNumber)];
-  if (line.size() < kPuzzleLineLength) return nullptr;
+  const std::string_view line = state.Puzzles[static_cast<std::size_t>(puzzleNumber)];
+  if (line.size() < kPuzzleLineLength) return std::nullopt;
   for (int j = 0; j < kPuzzleLineLength; ++j) {
-    if (!IsGivenCharacter(line[j]) && !IsHiddenCharacter(line[j])) return nullptr;
+    if (!IsGivenCharacter(line[j]) && !IsHiddenCharacter(line[j])) return std::nullopt;
   }
-  return &line;
+  return line;
 }
 
 Orders DrawOrders(DealDraws& draws) {
@@ -130,8 +132,8 @@ void DealNewPuzzle(GameState& state, BoardDrawing& board, GameHost& host, DealDr
   }
   const int slot = PickSlot(draws.Draw(), count);
   draws.SeedFromClock(clock.SecondsSinceMidnight());
-  const std::string* line = UsableLine(state, state.ClueIndex(clues, slot));
-  if (line == nullptr) {
+  const std::optional<std::string_view> line = UsableLine(state, state.ClueIndex(clues, slot));
+  if (!line) {
     state.Playing = false;
     return;
   }

@@ -220,7 +220,8 @@ PlainLibraryScan ScanPlainLibrary(FileChannel& channel, const std::filesystem::p
                           "puzzle library.");
     return scan;
   }
-  scan.Lines.resize(kLibrarySize + 1);
+  scan.Lines.Reserve(kLibrarySize + 1, static_cast<std::size_t>(kLibrarySize) * kPuzzleLineLength);
+  scan.Lines.Resize(kLibrarySize + 1);
   std::string line;
   bool tooLong = false;
   int lineNumber = 0;
@@ -248,7 +249,7 @@ PlainLibraryScan ScanPlainLibrary(FileChannel& channel, const std::filesystem::p
       continue;
     }
     ++scan.PuzzlesByGivens[static_cast<std::size_t>(givens)];
-    scan.Lines[static_cast<std::size_t>(lineNumber)] = line;
+    scan.Lines.Set(static_cast<std::size_t>(lineNumber), line);
   }
   const bool failed = channel.Failed();
   channel.Close();
@@ -284,7 +285,9 @@ std::optional<std::string> ReadScrambledLibrary(FileChannel& channel, RandomSour
     channel.Close();
     return SizeFault(file, size);
   }
-  PuzzleTable lines(kLibrarySize + 1);
+  PuzzleTable lines;
+  lines.Reserve(kLibrarySize + 1, static_cast<std::size_t>(kLibrarySize) * kPuzzleLineLength);
+  lines.Resize(kLibrarySize + 1);
   GivensSeen seen{};
   std::string line;
   bool tooLong = false;
@@ -313,7 +316,7 @@ std::optional<std::string> ReadScrambledLibrary(FileChannel& channel, RandomSour
       return LineFault(file, lineNumber,
                        "the file is damaged or was written by another build (" + *fault + ")");
     }
-    lines[static_cast<std::size_t>(lineNumber)] = line;
+    lines.Set(static_cast<std::size_t>(lineNumber), line);
   }
   const bool failed = channel.Failed();
   channel.Close();
