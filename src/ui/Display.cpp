@@ -125,6 +125,12 @@ void Display::BuildMenus() {
 // the window would have the window system's close requests dropped before the close protocol
 // sees them.
 void Display::ShowAbout() {
+  // Nothing blocks the menu while a box is open: asked for again, it comes to the front.
+  if (auto* open = findChild<QMessageBox*>(QStringLiteral("AboutBox"))) {
+    open->raise();
+    open->activateWindow();
+    return;
+  }
   auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("About Gridon"),
                               QStringLiteral("<p><b>Gridon %1</b></p><p>%2.</p>"
                                              "<p>Released under the MIT licence.</p>")

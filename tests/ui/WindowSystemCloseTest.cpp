@@ -1,5 +1,5 @@
-// Tests of a close asked for by the window system (the title bar's close button) while the
-// About box is open: the box blocks nothing, so the close protocol runs as without it.
+// Tests of the About box, which blocks nothing: a close asked for by the window system (the title
+// bar's close button) while it is open runs the close protocol as without it.
 #include <gtest/gtest.h>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -66,6 +66,17 @@ TEST(WindowSystemCloseTest, ACloseWhileAboutIsOpenAfterStartUpClosesTheWindow) {
   EXPECT_TRUE(closed);
   EXPECT_TRUE(display.WasClosed());
   EXPECT_FALSE(display.isVisible());
+}
+
+// With the window not blocked, About can be asked for again while its box is open.
+TEST(WindowSystemCloseTest, AboutAskedForAgainBringsBackTheOneBox) {
+  FixedClock clock;
+  Display display(clock, LibraryFolder());
+  ASSERT_EQ(display.Load().Outcome, LoadOutcome::Running);
+  OpenAbout(display);
+  OpenAbout(display);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(display.findChildren<QMessageBox*>(QStringLiteral("AboutBox")).size(), 1);
 }
 
 }  // namespace
