@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/ClueIndexTable.h"
+#include "core/PuzzleLines.h"
 
 namespace gridon {
 
@@ -36,7 +37,7 @@ struct GameState {
   bool QuitFlag = false;
   bool Playing = false;
   // Puzzle line of puzzle n at index n; index 0 is never filled.
-  std::vector<std::string> Puzzles = std::vector<std::string>(kLibrarySize + 1);
+  PuzzleLines Puzzles = PuzzleLines(kLibrarySize + 1);
   ClueIndexTable ClueIndex;
   // The player's pencil marks, beside the game's own fields: all empty unless the player makes
   // some, and never read by the play rules or the verdict.

@@ -15,7 +15,11 @@ class RandomSource {
  public:
   // Next value of the current sequence, 0 <= r < 1. Inline: the library scrambling takes
   // millions of draws at start-up.
-  float Draw() { return static_cast<float>(NextBits() >> 40) * 0x1p-24f; }
+  float Draw() { return static_cast<float>(DrawBits()) * 0x1p-24f; }
+
+  // The 24 bits the next draw is made of, taken as Draw takes them: Draw() is exactly
+  // DrawBits() * 2^-24, so k * r truncated, for k a power of two up to 2^24, is a shift of them.
+  std::uint32_t DrawBits() { return static_cast<std::uint32_t>(NextBits() >> 40); }
 
   // Starts the fixed sequence of a negative seed. Like the classic restart it hands back the
   // sequence's first value, which callers drop; the draws after it are the same every time.

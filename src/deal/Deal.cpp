@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/GameConstants.h"
@@ -46,16 +47,16 @@ int PickSlot(float r, int count) {
 
 // The library checks only let well-formed lines in; this keeps a bad index entry or line from
 // reading outside the library or putting digits outside 0..9 on the board.
-const std::string* UsableLine(const std::vector<std::string>& puzzles, std::int32_t puzzleNumber) {
+std::optional<std::string_view> UsableLine(const PuzzleLines& puzzles, std::int32_t puzzleNumber) {
   if (puzzleNumber < 1 || static_cast<std::size_t>(puzzleNumber) >= puzzles.size()) {
-    return nullptr;
+    return std::nullopt;
   }
-  const std::string& line = puzzles[static_cast<std::size_t>(puzzleNumber)];
-  if (line.size() < kPuzzleLineLength) return nullptr;
+  const std::string_view line = puzzles[static_cast<std::size_t>(puzzleNumber)];
+  if (line.size() < kPuzzleLineLength) return std::nullopt;
   for (int j = 0; j < kPuzzleLineLength; ++j) {
-    if (!IsGivenCharacter(line[j]) && !IsHiddenCharacter(line[j])) return nullptr;
+    if (!IsGivenCharacter(line[j]) && !IsHiddenCharacter(line[j])) return std::nullopt;
   }
-  return &line;
+  return line;
 }
 
 Orders DrawOrders(DealDraws& draws) {
@@ -87,7 +88,7 @@ SignedGrid Shuffle(const SignedGrid& working, const Orders& orders) {
 }
 
 // Decodes a puzzle line into a working grid, column by column.
-void Decode(const std::string& line, SignedGrid& working) {
+void Decode(std::string_view line, SignedGrid& working) {
   for (int j = 0; j < kPuzzleLineLength; ++j) working[j / 9][j % 9] = SignedCellValue(line[j]);
 }
 
@@ -137,8 +138,9 @@ void DealNewPuzzle(GameState& state, BoardDrawing& board, GameHost& host, DealDr
   }
   const int slot = PickSlot(draws.Draw(), count);
   draws.SeedFromClock(clock.SecondsSinceMidnight());
-  const std::string* line = UsableLine(state.Puzzles, state.ClueIndex(clues, slot));
-  if (line == nullptr) {
+  const std::optional<std::string_view> line =
+      UsableLine(state.Puzzles, state.ClueIndex(clues, slot));
+  if (!line) {
     state.Playing = false;
     return;
   }
@@ -170,16 +172,15 @@ void DealNewPuzzle(GameState& state, BoardDrawing& board, GameHost& host, DealDr
   board.DrawCursor();
 }
 
-std::optional<DealtPuzzle> DealPuzzle(const std::vector<std::string>& puzzles,
-                                      const ClueIndexTable& clueIndex, int clues, DealDraws& draws,
-                                      const Clock& clock) {
+std::optional<DealtPuzzle> DealPuzzle(const PuzzleLines& puzzles, const ClueIndexTable& clueIndex,
+                                      int clues, DealDraws& draws, const Clock& clock) {
   const int count = clueIndex(clues, 0);
   if (count <= 0) return std::nullopt;
   const int slot = PickSlot(draws.Draw(), count);
   draws.SeedFromClock(clock.SecondsSinceMidnight());
   const std::int32_t number = clueIndex(clues, slot);
-  const std::string* line = UsableLine(puzzles, number);
-  if (line == nullptr) return std::nullopt;
+  const std::optional<std::string_view> line = UsableLine(puzzles, number);
+  if (!line) return std::nullopt;
 
   SignedGrid working{};
   Decode(*line, working);

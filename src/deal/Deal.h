@@ -44,8 +44,7 @@ struct DealtPuzzle {
 // Deals one puzzle with `clues` givens from a library as the New Puzzle command does, with the
 // same draws in the same order and the same reseed, but into a value of its own: nothing is
 // drawn and no game state is touched. None when the index holds no usable puzzle for `clues`.
-std::optional<DealtPuzzle> DealPuzzle(const std::vector<std::string>& puzzles,
-                                      const ClueIndexTable& clueIndex, int clues, DealDraws& draws,
-                                      const Clock& clock);
+std::optional<DealtPuzzle> DealPuzzle(const PuzzleLines& puzzles, const ClueIndexTable& clueIndex,
+                                      int clues, DealDraws& draws, const Clock& clock);
 
 }  // namespace gridon

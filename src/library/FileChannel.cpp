@@ -134,6 +134,7 @@ bool FileChannel::FillReadBuffer() {
 bool FileChannel::ReadLine(std::string& line, std::size_t maxLength, bool& tooLong) {
   line.clear();
   tooLong = false;
+  loneCr_ = false;
   if (!FillReadBuffer()) return false;
   // A CR at the end of the buffer is held back until the next byte tells whether it ends
   // the line (CR LF) or belongs to it.
@@ -148,6 +149,7 @@ bool FileChannel::ReadLine(std::string& line, std::size_t maxLength, bool& tooLo
         return true;
       }
       Keep(line, kCr, kCr + 1, maxLength, tooLong);
+      loneCr_ = true;
     }
     const auto* newline =
         static_cast<const char*>(std::memchr(begin, '\n', static_cast<std::size_t>(end - begin)));
@@ -158,6 +160,9 @@ bool FileChannel::ReadLine(std::string& line, std::size_t maxLength, bool& tooLo
       heldCr = newline == nullptr;
     }
     Keep(line, begin, contentEnd, maxLength, tooLong);
+    if (!loneCr_ && contentEnd > begin) {
+      loneCr_ = std::memchr(begin, '\r', static_cast<std::size_t>(contentEnd - begin)) != nullptr;
+    }
     if (newline != nullptr) {
       readPosition_ = static_cast<std::size_t>(newline + 1 - readBuffer_.data());
       return true;
@@ -165,7 +170,10 @@ bool FileChannel::ReadLine(std::string& line, std::size_t maxLength, bool& tooLo
     readPosition_ = readEnd_;
   }
   // The file ends inside this line: a CR that no LF follows is part of it.
-  if (heldCr) Keep(line, kCr, kCr + 1, maxLength, tooLong);
+  if (heldCr) {
+    Keep(line, kCr, kCr + 1, maxLength, tooLong);
+    loneCr_ = true;
+  }
   return !failed_;
 }
 

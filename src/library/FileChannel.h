@@ -44,6 +44,9 @@ class FileChannel {
   // At most `maxLength` bytes are kept; `tooLong` tells whether the line had more, which are
   // skipped without being held in memory. False at the end of the file or on a read error.
   bool ReadLine(std::string& line, std::size_t maxLength, bool& tooLong);
+  // Whether the line last read held a CR that no LF follows, kept or skipped: in a file whose
+  // lines end with CR alone, all of them read as one line.
+  bool LineHadLoneCr() const { return loneCr_; }
   bool AtEnd();
 
   bool Write(std::string_view bytes);
@@ -64,6 +67,7 @@ class FileChannel {
 
   std::FILE* file_ = nullptr;
   bool failed_ = false;
+  bool loneCr_ = false;
   // Reading goes through a buffer of our own, so a line is found with one scan for its LF.
   std::vector<char> readBuffer_;
   std::size_t readPosition_ = 0;

@@ -20,6 +20,10 @@ constexpr const char* kNotUnique =
     "its givens allow more than one solution, so a player who finds another one would be told "
     "it is wrong";
 
+// A file whose lines end with CR alone reads as one long line; a lone CR is named as what it
+// most likely is, rather than as a file of one line.
+constexpr const char* kCrAlone = "a line ends with CR alone; a library's lines end with CR LF";
+
 std::string Name(const std::filesystem::path& file) { return file.filename().string(); }
 
 std::string Folder(const std::filesystem::path& file) {
@@ -216,10 +220,13 @@ PlainLibraryScan ScanPlainLibrary(FileChannel& channel, const std::filesystem::p
                           "puzzle library.");
     return scan;
   }
-  scan.Lines.resize(kLibrarySize + 1);
+  scan.Lines.Reserve(kLibrarySize + 1, static_cast<std::size_t>(kLibrarySize) * kPuzzleLineLength);
+  scan.Lines.Resize(kLibrarySize + 1);
   std::string line;
   bool tooLong = false;
   int lineNumber = 0;
+  // The line count and what the lines hold then follow from the line ends alone.
+  bool crAlone = false;
   while (channel.ReadLine(line, kPuzzleLineLength, tooLong)) {
     ++lineNumber;
     if (lineNumber > kLibrarySize) {
@@ -229,6 +236,12 @@ PlainLibraryScan ScanPlainLibrary(FileChannel& channel, const std::filesystem::p
           LineFault(file, lineNumber, "a library has 10000 lines, and this one has more"));
       break;
     }
+    if (channel.LineHadLoneCr()) {
+      scan.Faults.push_back(LineFault(file, lineNumber, kCrAlone));
+      crAlone = true;
+      if (!allFaults) break;
+      continue;
+    }
     int givens = 0;
     if (auto fault = FindPlainLineFault(line, givens)) {
       scan.Faults.push_back(LineFault(file, lineNumber, *fault));
@@ -236,11 +249,11 @@ PlainLibraryScan ScanPlainLibrary(FileChannel& channel, const std::filesystem::p
       continue;
     }
     ++scan.PuzzlesByGivens[static_cast<std::size_t>(givens)];
-    scan.Lines[static_cast<std::size_t>(lineNumber)] = line;
+    scan.Lines.Set(static_cast<std::size_t>(lineNumber), line);
   }
   const bool failed = channel.Failed();
   channel.Close();
-  if (!scan.Faults.empty() && !allFaults) return scan;
+  if ((!scan.Faults.empty() && !allFaults) || crAlone) return scan;
   if (failed) {
     scan.Faults.push_back(ReadFailure(file));
   } else if (lineNumber < kLibrarySize) {
@@ -272,7 +285,9 @@ std::optional<std::string> ReadScrambledLibrary(FileChannel& channel, RandomSour
     channel.Close();
     return SizeFault(file, size);
   }
-  PuzzleTable lines(kLibrarySize + 1);
+  PuzzleTable lines;
+  lines.Reserve(kLibrarySize + 1, static_cast<std::size_t>(kLibrarySize) * kPuzzleLineLength);
+  lines.Resize(kLibrarySize + 1);
   GivensSeen seen{};
   std::string line;
   bool tooLong = false;
@@ -282,6 +297,11 @@ std::optional<std::string> ReadScrambledLibrary(FileChannel& channel, RandomSour
     if (lineNumber > kLibrarySize) {
       channel.Close();
       return LineFault(file, lineNumber, "a library has 10000 lines, and this one has more");
+    }
+    // Scrambled bytes are never CR, so a lone one is a line end.
+    if (channel.LineHadLoneCr()) {
+      channel.Close();
+      return LineFault(file, lineNumber, kCrAlone);
     }
     if (tooLong || line.size() != static_cast<std::size_t>(kPuzzleLineLength)) {
       channel.Close();
@@ -296,7 +316,7 @@ std::optional<std::string> ReadScrambledLibrary(FileChannel& channel, RandomSour
       return LineFault(file, lineNumber,
                        "the file is damaged or was written by another build (" + *fault + ")");
     }
-    lines[static_cast<std::size_t>(lineNumber)] = line;
+    lines.Set(static_cast<std::size_t>(lineNumber), line);
   }
   const bool failed = channel.Failed();
   channel.Close();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/GameConstants.h"
+#include "core/PuzzleLines.h"
 #include "core/RandomSource.h"
 #include "library/FileChannel.h"
 
@@ -25,7 +26,7 @@ inline constexpr std::uint64_t kScrambledLibraryBytes = 10000 * 83;
 inline constexpr std::uint64_t kPlainLibraryMaxBytes = 16 * 1024 * 1024;
 
 // Puzzle lines indexed by puzzle number 1..10000; index 0 stays empty.
-using PuzzleTable = std::vector<std::string>;
+using PuzzleTable = PuzzleLines;
 
 // Every function below takes a file by its full path and returns nothing on success, or one
 // line for the player naming the file and, where one is at fault, the line and what is wrong.

@@ -9,10 +9,13 @@ namespace gridon {
 
 void RestartScrambling(RandomSource& random) { static_cast<void>(random.Restart(kScramblingSeed)); }
 
+// A draw r is b * 2^-24 for its 24 bits b, exactly, so trunc(2 * r) is b >> 23 and
+// trunc(32 * r) is b >> 19: the same masks without a conversion to and from floating point,
+// which start-up takes 1.6 million times.
 std::uint8_t NextScramblingMask(RandomSource& random) {
   // Two statements, so the first draw is surely taken before the second.
-  const auto high = static_cast<unsigned>(128 * static_cast<int>(2.0f * random.Draw()));
-  const auto low = static_cast<unsigned>(static_cast<int>(32.0f * random.Draw()));
+  const std::uint32_t high = 128 * (random.DrawBits() >> 23);
+  const std::uint32_t low = random.DrawBits() >> 19;
   return static_cast<std::uint8_t>(high ^ low);
 }
 

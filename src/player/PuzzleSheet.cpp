@@ -5,7 +5,7 @@
 
 namespace gridon {
 
-std::optional<std::vector<DealtPuzzle>> DealPuzzleSheet(const std::vector<std::string>& puzzles,
+std::optional<std::vector<DealtPuzzle>> DealPuzzleSheet(const PuzzleLines& puzzles,
                                                         const ClueIndexTable& clueIndex, int clues,
                                                         int count, RandomSource& random,
                                                         const Clock& clock) {

@@ -20,7 +20,7 @@ inline constexpr int kDefaultSheetPuzzles = 6;
 // own pick and its own disguise. `random` is the sheet's own source, never the game's: it is
 // seeded from the clock first, so that every sheet differs, and the game's draws stay as they
 // would have been without the sheet. None when the library has no usable puzzle with `clues`.
-std::optional<std::vector<DealtPuzzle>> DealPuzzleSheet(const std::vector<std::string>& puzzles,
+std::optional<std::vector<DealtPuzzle>> DealPuzzleSheet(const PuzzleLines& puzzles,
                                                         const ClueIndexTable& clueIndex, int clues,
                                                         int count, RandomSource& random,
                                                         const Clock& clock);

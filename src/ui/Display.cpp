@@ -180,9 +180,17 @@ void Display::BuildEditMenu() {
   menuBar()->addMenu(editMenu_);
 }
 
-// Window-modal, but without an event loop of its own (open, not exec): a menu command may come
-// while start-up, the puzzle-set writer or a drawing lets events run, and they must go on.
+// Modeless, without an event loop of its own: a menu command may come while start-up, the
+// puzzle-set writer or a drawing lets events run, and they must go on; and a box that blocked
+// the window would have the window system's close requests dropped before the close protocol
+// sees them.
 void Display::ShowAbout() {
+  // Nothing blocks the menu while a box is open: asked for again, it comes to the front.
+  if (auto* open = findChild<QMessageBox*>(QStringLiteral("AboutBox"))) {
+    open->raise();
+    open->activateWindow();
+    return;
+  }
   auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("About Gridon"),
                               QStringLiteral("<p><b>Gridon %1</b></p><p>%2.</p>"
                                              "<p>Released under the MIT licence.</p>")
@@ -193,7 +201,8 @@ void Display::ShowAbout() {
   box->setTextFormat(Qt::RichText);
   box->setIconPixmap(windowIcon().pixmap(64, 64));
   box->setAttribute(Qt::WA_DeleteOnClose);
-  box->open();
+  box->setWindowModality(Qt::NonModal);
+  box->show();
 }
 
 // Open, like About: start-up and drawings that let events run go on behind it.
@@ -327,20 +336,10 @@ void Display::ShowSuccess() {
 // The view repaints from the surface the next time events run.
 void Display::ShowDrawing() { view_->update(); }
 
-// Only the outermost call dispatches events. A handler it dispatches may let events run in turn,
-// but that call does nothing: otherwise every queued key, click or deal would run inside the
-// drawing of the one before it, and a long backlog would nest until the stack ran out. The
-// backlog runs here instead, one handler after another in the order queued, each with at most
-// the one level of nesting the play rules are written for.
+// Handlers run inside this call as they are written to, one inside another up to a fixed depth;
+// past it the call lets nothing run, and the backlog runs at the outer levels in its order.
 void Display::LetEventsRun() {
-  if (lettingEventsRun_) return;
-  lettingEventsRun_ = true;
-  // Reset on every way out, including the exception that ends the program during start-up.
-  struct Reset {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{lettingEventsRun_};
-  QCoreApplication::processEvents();
+  eventRun_.Run([] { QCoreApplication::processEvents(); });
 }
 
 template <typename Handler>

@@ -21,6 +21,7 @@
 #include "ui/BoardNarration.h"
 #include "ui/BoardRenderer.h"
 #include "ui/BoardView.h"
+#include "ui/BoundedEventRun.h"
 #include "ui/ClockLabel.h"
 #include "ui/CommandLine.h"
 #include "ui/DigitColumn.h"
@@ -97,8 +98,12 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   const std::string& LoadWarning() const { return loadWarning_; }
 
   // The most input handlers (keys, clicks, digit buttons, menu commands) that have been running
-  // at once, one inside another's drawing: 2 at most, however long a backlog of input was.
+  // at once, one inside another's drawing: bounded by the depth of EventRun, however long a
+  // backlog of input was.
   int DeepestHandlerNesting() const { return deepestHandlerNesting_; }
+  // Letting pending events run, nested up to a fixed depth: how deep it went and the stack that
+  // took. Tests may set another depth before start-up.
+  BoundedEventRun& EventRun() { return eventRun_; }
 
   GameState& State() { return state_; }
 
@@ -224,8 +229,7 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   std::string loadWarning_;
   bool loading_ = false;
   bool closed_ = false;
-  // Events are being dispatched from LetEventsRun: a handler running now lets none run itself.
-  bool lettingEventsRun_ = false;
+  BoundedEventRun eventRun_;
   int handlersRunning_ = 0;
   int deepestHandlerNesting_ = 0;
 };

@@ -82,7 +82,11 @@ QRect ImageSurface::DeviceBox(int x1, int y1, int x2, int y2) const {
           QPoint(columns_.Edge(box.right() + 1) - 1, rows_.Edge(box.bottom() + 1) - 1)};
 }
 
+// Every painted pixel belongs to a recorded drawing, so a surface without drawings is black
+// already: the deal's clear and the grid's own clear then cost nothing, and a new surface is
+// filled once, when it is made.
 void ImageSurface::Clear() {
+  if (drawings_.empty()) return;
   drawings_.clear();
   image_.fill(Qt::black);
 }
@@ -163,10 +167,17 @@ QRect ImageSurface::Paint(const Drawing& drawing) {
   return {};
 }
 
+// Boxes are opaque and aliased, so their pixels are written straight into the image: the same
+// pixels an aliased QPainter fill gives, without setting up a painter for each of the hundreds of
+// boxes a board takes.
 void ImageSurface::PaintBox(int x1, int y1, int x2, int y2, const QColor& colour) {
-  QPainter painter(&image_);
-  Prepare(painter);
-  painter.fillRect(DeviceBox(x1, y1, x2, y2), colour);
+  const QRect box = DeviceBox(x1, y1, x2, y2).intersected(image_.rect());
+  if (box.isEmpty()) return;
+  const QRgb pixel = colour.rgb();
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    auto* const row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    std::fill(row + box.left(), row + box.right() + 1, pixel);
+  }
 }
 
 // The line's window pixels are found by drawing it at a ratio of 1 on a mask; each is then

@@ -52,7 +52,7 @@ bool PrintCommands::PrintSheetTo(QPagedPaintDevice& device, const SheetChoice& c
   return !pages.empty() && PaintPages(device, pages);
 }
 
-// Like the About box: window-modal without an event loop of its own.
+// Window-modal without an event loop of its own: a drawing that lets events run goes on behind it.
 void PrintCommands::ReportFailure(const QString& what) {
   auto* box =
       new QMessageBox(QMessageBox::Warning, QString::fromUtf8(kGameTitle),

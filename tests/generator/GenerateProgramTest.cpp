@@ -10,6 +10,9 @@
 #include <string_view>
 #include <utility>
 
+#include "core/GameState.h"
+#include "core/RandomSource.h"
+#include "library/LibraryLoader.h"
 #include "library/SolutionCount.h"
 #include "support/TempFolder.h"
 
@@ -95,6 +98,33 @@ TEST(GenerateProgramTest, CheckNamesEveryDamagedLine) {
     EXPECT_NE(run.Output.find(named), std::string::npos) << named << "\n" << run.Output;
   }
   EXPECT_NE(run.Output.find("\n total     9996\n"), std::string::npos) << run.Output;
+}
+
+// A library whose lines end with CR alone reads as one line: the check names the line ends, in
+// the very words the game's start-up uses, and nothing that follows from them.
+TEST(GenerateProgramTest, CheckNamesCrOnlyLineEndsAsTheGameDoes) {
+  std::string bytes;
+  {
+    std::ifstream in(std::string(GRIDON_SOURCE_DIR) + "/data/Puzzles.all", std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::erase(bytes, '\n');
+  testing::TempFolder folder;
+  std::ofstream(folder / "Puzzles.all", std::ios::binary) << bytes;
+
+  GameState state;
+  RandomSource random;
+  const auto gameMessage = LoadPuzzles(state, random, folder.Path());
+  ASSERT_TRUE(gameMessage.has_value());
+  EXPECT_EQ(*gameMessage,
+            "Puzzles.all, line 1: a line ends with CR alone; a library's lines end "
+            "with CR LF.");
+
+  const ProgramRun run = RunGenerate("--check '" + (folder / "Puzzles.all").string() + "'");
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_NE(run.Output.find(*gameMessage), std::string::npos) << run.Output;
+  EXPECT_NE(run.Output.find("1 fault"), std::string::npos) << run.Output;
+  EXPECT_EQ(run.Output.find("only 1 line"), std::string::npos) << run.Output;
 }
 
 }  // namespace

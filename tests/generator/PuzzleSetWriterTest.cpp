@@ -1,7 +1,11 @@
 // Tests of the puzzle-set writer: the lines it writes, what it draws, and how a close request,
 // a QuitFlag set beforehand and an unwritable folder end it.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -225,15 +229,42 @@ TEST_F(PuzzleSetWriterTest, UnwritableFileGivesAMessageInsteadOfEndingSilently) 
       WritePuzzleSet(state_, window_, window_, random_, folder_.Path());
 
   ASSERT_TRUE(message.has_value());
-  EXPECT_NE(message->find("Puzzles.txt"), std::string::npos) << *message;
+  EXPECT_NE(message->find("Puzzles.txt\": " + std::string(std::strerror(EISDIR))),
+            std::string::npos)
+      << *message;
   EXPECT_TRUE(state_.QuitFlag) << "start-up ends the program afterwards";
   EXPECT_TRUE(window_.CallsNamed("SetTitle").empty());
+}
+
+// A file that stops growing part-way through a line, as on a full disk (here a file size limit
+// does it): the message names the puzzle and the system's reason, and the file keeps its
+// complete lines.
+TEST_F(PuzzleSetWriterTest, AFailedWriteNamesThePuzzleAndTheReasonAndKeepsCompleteLines) {
+  rlimit unlimited{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+  rlimit limited = unlimited;
+  limited.rlim_cur = 2 * 83 + 40;
+  // Past the limit a write fails with EFBIG instead of the signal ending the process.
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+  const std::optional<std::string> message =
+      WritePuzzleSet(state_, window_, window_, random_, folder_.Path(), 3);
+  ::setrlimit(RLIMIT_FSIZE, &unlimited);
+  std::signal(SIGXFSZ, oldHandler);
+
+  ASSERT_TRUE(message.has_value());
+  EXPECT_NE(message->find("Puzzles.txt\" (puzzle 3): " + std::string(std::strerror(EFBIG)) + "."),
+            std::string::npos)
+      << *message;
+  EXPECT_EQ(ReadBytes(Output()), ExpectedLine(1) + "\r\n" + ExpectedLine(2) + "\r\n");
+  EXPECT_TRUE(state_.QuitFlag);
 }
 
 TEST_F(PuzzleSetWriterTest, MissingFolderGivesAMessage) {
   const std::optional<std::string> message =
       WritePuzzleSet(state_, window_, window_, random_, folder_.Path() / "no such folder");
   ASSERT_TRUE(message.has_value());
+  EXPECT_NE(message->find(std::strerror(ENOENT)), std::string::npos) << *message;
   EXPECT_TRUE(state_.QuitFlag);
 }
 

@@ -19,11 +19,12 @@ using testing::WriteBytes;
 struct Line {
   std::string Text;
   bool TooLong = false;
+  bool LoneCr = false;
   friend bool operator==(const Line&, const Line&) = default;
 };
 
 // The rule written out byte by byte: LF ends a line, a CR right before it is not part of the
-// line, any other CR is; a line keeps at most maxLength bytes.
+// line, any other CR is (and is noted as a lone CR); a line keeps at most maxLength bytes.
 std::vector<Line> ReferenceLines(const std::string& bytes, std::size_t maxLength) {
   std::vector<Line> lines;
   std::size_t start = 0;
@@ -34,7 +35,8 @@ std::vector<Line> ReferenceLines(const std::string& bytes, std::size_t maxLength
     std::size_t contentEnd = stop;
     if (ended && contentEnd > start && bytes[contentEnd - 1] == '\r') --contentEnd;
     const std::string text = bytes.substr(start, contentEnd - start);
-    lines.push_back({text.substr(0, maxLength), text.size() > maxLength});
+    lines.push_back(
+        {text.substr(0, maxLength), text.size() > maxLength, text.find('\r') != std::string::npos});
     start = stop + 1;
   }
   return lines;
@@ -45,7 +47,10 @@ std::vector<Line> ChannelLines(const std::filesystem::path& file, std::size_t ma
   EXPECT_TRUE(channel.Open(file, FileChannel::Mode::Read));
   std::vector<Line> lines;
   Line line;
-  while (channel.ReadLine(line.Text, maxLength, line.TooLong)) lines.push_back(line);
+  while (channel.ReadLine(line.Text, maxLength, line.TooLong)) {
+    line.LoneCr = channel.LineHadLoneCr();
+    lines.push_back(line);
+  }
   EXPECT_TRUE(channel.AtEnd());
   EXPECT_FALSE(channel.Failed());
   return lines;
@@ -54,9 +59,12 @@ std::vector<Line> ChannelLines(const std::filesystem::path& file, std::size_t ma
 TEST(FileChannelTest, LinesEndWithCrLfOrLfAndOtherCrsStay) {
   TempFolder folder;
   WriteBytes(folder / "f", "ab\r\ncd\nx\ry\r\n\r\n\rz\r");
-  const std::vector<Line> expected = {{"ab"}, {"cd"}, {"x\ry"}, {""}, {"\rz\r"}};
+  const std::vector<Line> expected = {
+      {"ab"}, {"cd"}, {"x\ry", false, true}, {""}, {"\rz\r", false, true}};
   EXPECT_EQ(ChannelLines(folder / "f", 100), expected);
-  const std::vector<Line> cut = {{"a", true}, {"c", true}, {"x", true}, {""}, {"\r", true}};
+  // A lone CR is noted where it is cut off too.
+  const std::vector<Line> cut = {
+      {"a", true}, {"c", true}, {"x", true, true}, {""}, {"\r", true, true}};
   EXPECT_EQ(ChannelLines(folder / "f", 1), cut);
 }
 

@@ -85,24 +85,26 @@ inline std::vector<std::string> FixtureLibrary(
   return puzzles;
 }
 
-// The plain file of puzzles 1..10000, each line followed by `lineEnd`.
-inline std::string PlainText(const std::vector<std::string>& puzzles,
-                             std::string_view lineEnd = "\r\n") {
+// The plain file of puzzles 1..10000, each line followed by `lineEnd`; `puzzles` is a vector of
+// lines or the game's own table.
+template <typename Lines>
+std::string PlainText(const Lines& puzzles, std::string_view lineEnd = "\r\n") {
   std::string text;
   for (std::size_t n = 1; n < puzzles.size(); ++n) {
-    text += puzzles[n];
+    text += std::string_view(puzzles[n]);
     text += lineEnd;
   }
   return text;
 }
 
 // The scrambled file of puzzles 1..10000, made with the game's own transform.
-inline std::string ScrambledText(const std::vector<std::string>& puzzles) {
+template <typename Lines>
+std::string ScrambledText(const Lines& puzzles) {
   RandomSource random;
   RestartScrambling(random);
   std::string text;
   for (std::size_t n = 1; n < puzzles.size(); ++n) {
-    std::string line = puzzles[n].substr(0, 81);
+    std::string line(std::string_view(puzzles[n]).substr(0, 81));
     ScrambleLine(random, line);
     text += line;
     text += "\r\n";

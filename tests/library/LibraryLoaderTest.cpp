@@ -173,7 +173,16 @@ std::vector<BadCase> BadCases() {
     }
   }
   std::string lfOnly;
-  for (std::size_t n = 0; n < 10000; ++n) lfOnly += scrambled.substr(n * 83, 81) + "\n";
+  std::string crOnly;
+  for (std::size_t n = 0; n < 10000; ++n) {
+    lfOnly += scrambled.substr(n * 83, 81) + "\n";
+    crOnly += scrambled.substr(n * 83, 81) + "\r";
+  }
+  std::string plainCrOnly = plain;
+  std::erase(plainCrOnly, '\n');
+  // One line in the middle of the file ends with CR alone, so two lines read as one.
+  std::string plainOneCr = plain;
+  plainOneCr.erase(4999 * 83 + 82, 1);
 
   return {
       {"neither file", std::nullopt, std::nullopt, {"Puzzles.dat", "not found"}},
@@ -205,6 +214,8 @@ std::vector<BadCase> BadCases() {
        scrambled,
        {"Puzzles.all", "line 4321", "more than one solution"}},
       {"plain missing difficulty", PlainText(no27), scrambled, {"Puzzles.all", "27 givens"}},
+      {"plain CR line ends", plainCrOnly, scrambled, {"Puzzles.all, line 1: ", "CR alone"}},
+      {"plain one CR line end", plainOneCr, scrambled, {"Puzzles.all, line 5000: ", "CR alone"}},
       {"plain binary", RandomBytes(200000), scrambled, {"Puzzles.all", "line 1:"}},
       {"plain huge", std::string(), scrambled, {"Puzzles.all", "not a puzzle library"}, 1ull << 30},
       {"plain with no scrambled file",
@@ -226,6 +237,7 @@ std::vector<BadCase> BadCases() {
        otherSeed,
        {"Puzzles.dat", "line 1:", "another build"}},
       {"scrambled LF line ends", std::nullopt, lfOnly, {"Puzzles.dat", "damaged", "CR LF"}},
+      {"scrambled CR line ends", std::nullopt, crOnly, {"Puzzles.dat, line 1: ", "CR alone"}},
       {"scrambled with a blank line more",
        std::nullopt,
        scrambled + "\r\n",

@@ -29,7 +29,8 @@ TEST(ScramblingTest, MasksFollowTheTwoDrawsOfEachByte) {
   RandomSource reference;
   RestartScrambling(scrambler);
   reference.Restart(kScramblingSeed);
-  for (int i = 0; i < 2000; ++i) {
+  // Many pairs, so that every mask comes up many times.
+  for (int i = 0; i < 200000; ++i) {
     const float r1 = reference.Draw();
     const float r2 = reference.Draw();
     const int expected = (128 * static_cast<int>(2 * r1)) ^ static_cast<int>(32 * r2);

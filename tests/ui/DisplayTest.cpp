@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -26,24 +27,17 @@
 #include "support/FixedClock.h"
 #include "ui/BoardRenderer.h"
 #include "ui/Display.h"
+#include "ui/GameFolder.h"
 #include "ui/ImageSurface.h"
+#include "ui/QueuedInput.h"
 
 namespace gridon {
 namespace {
 
 using testing::FixedClock;
+using testing::InputQueue;
+using testing::LibraryFolder;
 using testing::TempFolder;
-
-// A program folder holding a good scrambled library, written once for the whole run.
-const std::filesystem::path& LibraryFolder() {
-  static const TempFolder folder;
-  static const bool written = [] {
-    testing::WriteBytes(folder / "Puzzles.dat", testing::ScrambledText(testing::FixtureLibrary()));
-    return true;
-  }();
-  (void)written;
-  return folder.Path();
-}
 
 // Runs `action` once, the next time the window's title changes to `title`, from a posted event:
 // it runs where start-up next lets events run.
@@ -488,46 +482,10 @@ QImage BoardInPlay(GameState state) {
   return surface.Image();
 }
 
-// Input waiting to be delivered, handed out one event at a time by several zero-interval
-// timers, as the window system hands out its queue: whenever events are let run, the next
-// timer delivers the next event, also to a handler that is running inside another one's drawing.
-// Where nothing bounds that nesting, every timer ends up on the stack at once.
-class InputQueue {
- public:
-  explicit InputQueue(int timers) {
-    for (int t = 0; t < timers; ++t) {
-      auto* timer = new QTimer(&owner_);
-      timer->setInterval(0);
-      QObject::connect(timer, &QTimer::timeout, &owner_, [this] { DeliverNext(); });
-      timers_.push_back(timer);
-    }
-  }
-
-  void Add(std::function<void()> deliver) { inputs_.push_back(std::move(deliver)); }
-  void Start() {
-    for (QTimer* timer : timers_) timer->start();
-  }
-  bool Empty() const { return inputs_.empty(); }
-
- private:
-  void DeliverNext() {
-    if (inputs_.empty()) {
-      for (QTimer* timer : timers_) timer->stop();
-      return;
-    }
-    const std::function<void()> deliver = std::move(inputs_.front());
-    inputs_.pop_front();
-    deliver();
-  }
-
-  QObject owner_;
-  std::vector<QTimer*> timers_;
-  std::deque<std::function<void()>> inputs_;
-};
-
-// Tens of thousands of keys, clicks and New Puzzle commands queued before a deal: whatever runs
-// inside a handler's drawing lets no further events run itself, so at most two handlers are
-// ever on the stack, and the backlog runs one event after another, in its order, none lost.
+// Tens of thousands of keys, clicks and New Puzzle commands queued before a deal: handlers nest
+// inside one another's drawing only up to the fixed depth, and the backlog runs at the outer
+// levels, one event after another in its order, none lost. The test's note gives the depth
+// reached and the stack it took.
 TEST_F(DisplayTest, ABurstOfQueuedInputRunsInOrderWithoutPilingUpOnTheStack) {
   StartUp();
   QTest::mouseClick(ui_.Continue(), Qt::LeftButton);
@@ -608,7 +566,18 @@ TEST_F(DisplayTest, ABurstOfQueuedInputRunsInOrderWithoutPilingUpOnTheStack) {
   while (!queue.Empty() && waiting.elapsed() < 60000) QCoreApplication::processEvents();
   ASSERT_TRUE(queue.Empty());
 
-  EXPECT_EQ(display_.DeepestHandlerNesting(), 2);
+  const BoundedEventRun& eventRun = display_.EventRun();
+  EXPECT_EQ(eventRun.DeepestLevelReached(), BoundedEventRun::kDeepestLevel);
+  EXPECT_EQ(display_.DeepestHandlerNesting(), BoundedEventRun::kDeepestLevel + 1);
+  const std::size_t stackBytes = eventRun.DeepestStackBytes();
+  RecordProperty("deepest_event_run_level", eventRun.DeepestLevelReached());
+  RecordProperty("deepest_handler_nesting", display_.DeepestHandlerNesting());
+  RecordProperty("stack_bytes_below_outermost_level", static_cast<int>(stackBytes));
+  std::printf(
+      "[   NOTE   ] %d levels of letting events run, %d handlers nested, %zu bytes of "
+      "stack below the outermost level, %zu bytes a level\n",
+      eventRun.DeepestLevelReached(), display_.DeepestHandlerNesting(), stackBytes,
+      stackBytes / static_cast<std::size_t>(eventRun.DeepestLevelReached() - 1));
   EXPECT_EQ(counter.Keys, keys);
   EXPECT_EQ(counter.Clicks, clicks);
   EXPECT_EQ(deals, commands + 1);
