@@ -27,7 +27,7 @@
 #include "support/FixedClock.h"
 #include "ui/BoardRenderer.h"
 #include "ui/Display.h"
-#include "ui/GameFolder.h"
+#include "ui/FixtureProgramFolder.h"
 #include "ui/ImageSurface.h"
 #include "ui/QueuedInput.h"
 
@@ -36,7 +36,7 @@ namespace {
 
 using testing::FixedClock;
 using testing::InputQueue;
-using testing::LibraryFolder;
+using testing::FixtureProgramFolder;
 using testing::TempFolder;
 
 // Runs `action` once, the next time the window's title changes to `title`, from a posted event:
@@ -132,7 +132,7 @@ class DisplayTest : public ::testing::Test {
   }
 
   FixedClock clock_;
-  Display display_{clock_, LibraryFolder()};
+  Display display_{clock_, FixtureProgramFolder()};
   Controls ui_{display_};
 };
 

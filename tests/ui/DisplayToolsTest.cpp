@@ -26,6 +26,7 @@
 #include "player/GameOnBoard.h"
 #include "support/FixedClock.h"
 #include "ui/Display.h"
+#include "ui/FixtureProgramFolder.h"
 
 namespace gridon {
 namespace {
@@ -33,15 +34,7 @@ namespace {
 using testing::FixedClock;
 using testing::TempFolder;
 
-const std::filesystem::path& LibraryFolder() {
-  static const TempFolder folder;
-  static const bool written = [] {
-    testing::WriteBytes(folder / "Puzzles.dat", testing::ScrambledText(testing::FixtureLibrary()));
-    return true;
-  }();
-  (void)written;
-  return folder.Path();
-}
+using testing::FixtureProgramFolder;
 
 class DisplayToolsTest : public ::testing::Test {
  protected:
@@ -95,7 +88,7 @@ class DisplayToolsTest : public ::testing::Test {
   QString PanelText() const { return Find<QLabel>("Label2")->text(); }
 
   FixedClock clock_;
-  Display display_{clock_, LibraryFolder()};
+  Display display_{clock_, FixtureProgramFolder()};
 };
 
 // Reads the whole file, or "" when there is none.
@@ -249,7 +242,7 @@ TEST_F(DisplayToolsTest, TheGameIsKeptAtCloseAndResumedAsOneStepWithItsDifficult
   ASSERT_FALSE(FileText(display_.SavedGamePath()).empty());
 
   FixedClock clock;
-  Display next(clock, LibraryFolder());
+  Display next(clock, FixtureProgramFolder());
   next.KeepGamesIn(saves.Path());
   ASSERT_EQ(next.Load().Outcome, LoadOutcome::Running);
   QAction* resume = next.findChild<QAction*>(QStringLiteral("Resume"));
@@ -271,7 +264,7 @@ TEST_F(DisplayToolsTest, TheGameIsKeptAtCloseAndResumedAsOneStepWithItsDifficult
 
 TEST_F(DisplayToolsTest, WithoutAKeptGameThePanelReadsAsEverAndAnUntouchedGameKeepsTheFile) {
   const TempFolder saves;
-  Display plain(clock_, LibraryFolder());
+  Display plain(clock_, FixtureProgramFolder());
   display_.KeepGamesIn(saves.Path());
   StartUp();
   EXPECT_EQ(PanelText(), plain.findChild<QLabel*>(QStringLiteral("Label2"))->text());

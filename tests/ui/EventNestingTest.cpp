@@ -18,7 +18,7 @@
 #include "support/FixedClock.h"
 #include "ui/BoundedEventRun.h"
 #include "ui/Display.h"
-#include "ui/GameFolder.h"
+#include "ui/FixtureProgramFolder.h"
 #include "ui/QueuedInput.h"
 
 namespace gridon {
@@ -26,7 +26,7 @@ namespace {
 
 using testing::FixedClock;
 using testing::InputQueue;
-using testing::LibraryFolder;
+using testing::FixtureProgramFolder;
 using testing::TempFolder;
 
 QPointF CellCentre(int x, int y) { return QPointF(CellEdge(x) + 20, CellEdge(y) + 20); }
@@ -96,7 +96,7 @@ class QueuedGame {
 
  private:
   FixedClock clock_;
-  Display display_{clock_, LibraryFolder()};
+  Display display_{clock_, FixtureProgramFolder()};
 };
 
 std::string Names(const std::vector<Input>& inputs) {

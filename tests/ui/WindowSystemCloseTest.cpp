@@ -10,13 +10,13 @@
 
 #include "support/FixedClock.h"
 #include "ui/Display.h"
-#include "ui/GameFolder.h"
+#include "ui/FixtureProgramFolder.h"
 
 namespace gridon {
 namespace {
 
 using testing::FixedClock;
-using testing::LibraryFolder;
+using testing::FixtureProgramFolder;
 
 void OpenAbout(Display& display) {
   display.findChild<QAction*>(QStringLiteral("About"))->trigger();
@@ -31,7 +31,7 @@ bool CloseFromTheWindowSystem(Display& display) {
 
 TEST(WindowSystemCloseTest, ACloseWhileAboutIsOpenDuringStartUpIsRecordedAndEndsTheProgram) {
   FixedClock clock;
-  Display display(clock, LibraryFolder());
+  Display display(clock, FixtureProgramFolder());
   bool closedRightAway = true;
   // Runs where start-up first lets events run, step 7.
   QTimer::singleShot(0, &display, [&] {
@@ -49,7 +49,7 @@ TEST(WindowSystemCloseTest, ACloseWhileAboutIsOpenDuringStartUpIsRecordedAndEnds
 
 TEST(WindowSystemCloseTest, ACloseWhileAboutIsOpenAfterStartUpClosesTheWindow) {
   FixedClock clock;
-  Display display(clock, LibraryFolder());
+  Display display(clock, FixtureProgramFolder());
   ASSERT_EQ(display.Load().Outcome, LoadOutcome::Running);
   OpenAbout(display);
   // The close comes once the event loop runs, as in the game; the loop ends when the last
@@ -71,7 +71,7 @@ TEST(WindowSystemCloseTest, ACloseWhileAboutIsOpenAfterStartUpClosesTheWindow) {
 // With the window not blocked, About can be asked for again while its box is open.
 TEST(WindowSystemCloseTest, AboutAskedForAgainBringsBackTheOneBox) {
   FixedClock clock;
-  Display display(clock, LibraryFolder());
+  Display display(clock, FixtureProgramFolder());
   ASSERT_EQ(display.Load().Outcome, LoadOutcome::Running);
   OpenAbout(display);
   OpenAbout(display);
