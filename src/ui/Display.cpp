@@ -424,10 +424,7 @@ void Display::ResumeLastGame() {
     keeper_.LastGameResumed();
     resume_->setEnabled(false);
     if (saved.Difficulty >= kFewestDifficultyGivens && saved.Difficulty <= kMostDifficultyGivens) {
-      for (int c = kFewestDifficultyGivens; c <= kMostDifficultyGivens; ++c) {
-        newClues_[static_cast<std::size_t>(c - kFewestDifficultyGivens)]->setChecked(
-            c == saved.Difficulty);
-      }
+      CheckOnly(saved.Difficulty);
     }
   });
 }
@@ -531,25 +528,27 @@ bool Display::PreviewKey(QKeyEvent* event) {
 
 void Display::NewPuzzle() {
   if (!inputOpen_) return;
-  RunHandler([this] {
-    tools_.Deal([this] {
-      DealNewPuzzle(state_, *this, *this, random_, clock_);
-      StartGameTime();
-    });
-  });
+  RunHandler([this] { DealAsOneStep(); });
 }
 
 void Display::ChooseClues(int clues) {
   if (!inputOpen_) return;
+  CheckOnly(clues);
+  RunHandler([this] { DealAsOneStep(); });
+}
+
+// The specified deal, as one undoable step, with the game's time starting again.
+void Display::DealAsOneStep() {
+  tools_.Deal([this] {
+    DealNewPuzzle(state_, *this, *this, random_, clock_);
+    StartGameTime();
+  });
+}
+
+void Display::CheckOnly(int clues) {
   for (int c = kFewestDifficultyGivens; c <= kMostDifficultyGivens; ++c) {
     newClues_[static_cast<std::size_t>(c - kFewestDifficultyGivens)]->setChecked(c == clues);
   }
-  RunHandler([this] {
-    tools_.Deal([this] {
-      DealNewPuzzle(state_, *this, *this, random_, clock_);
-      StartGameTime();
-    });
-  });
 }
 
 void Display::PressContinue() {

@@ -165,6 +165,9 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   bool DismissesNag(const QKeyEvent* event) const;
   void NewPuzzle();
   void ChooseClues(int clues);
+  void DealAsOneStep();
+  // Checks File > Difficulty > "<clues> Clues" and unchecks the others.
+  void CheckOnly(int clues);
   void PressContinue();
   void PressDigitButton(int index);
   void ClickBoard(const BoardClick& click);
