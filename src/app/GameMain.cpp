@@ -5,9 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <filesystem>
-#include <iostream>
+#include <sstream>
 #include <string>
 
+#include "core/ConsoleLines.h"
 #include "core/GameConstants.h"
 #include "core/ProgramInfo.h"
 #include "player/PuzzleText.h"
@@ -38,7 +39,7 @@ std::filesystem::path SavedGameFolder() {
 
 // On standard error for logs and scripts, and in a box for the player.
 void ShowStartupError(gridon::Display& display, const std::string& message) {
-  std::cerr << "gridon: " << message << '\n';
+  gridon::ReportError(message);
   gridon::ShowErrorBox(&display, QString::fromUtf8(gridon::kGameTitle),
                        QString::fromStdString(message));
 }
@@ -53,15 +54,15 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
 // Help or version on standard output; true when one was asked for.
 bool Answered(const gridon::CommandLine& commandLine) {
   if (commandLine.ShowHelpAll) {
-    std::cout << gridon::FullUsageText();
+    gridon::WriteOut(gridon::FullUsageText());
     return true;
   }
   if (commandLine.ShowHelp) {
-    std::cout << gridon::UsageText();
+    gridon::WriteOut(gridon::UsageText());
     return true;
   }
   if (commandLine.ShowVersion) {
-    std::cout << gridon::VersionText();
+    gridon::WriteOut(gridon::VersionText());
     return true;
   }
   return false;
@@ -72,7 +73,7 @@ bool PuzzleRefused(const gridon::CommandLine& commandLine, gridon::PuzzleTextRea
   if (!commandLine.Puzzle) return false;
   puzzle = gridon::ReadPuzzleText(*commandLine.Puzzle);
   if (puzzle.Fault == gridon::PuzzleTextFault::None) return false;
-  std::cerr << "gridon: " << puzzle.Message << '\n';
+  gridon::ReportError(puzzle.Message);
   return true;
 }
 
@@ -81,11 +82,15 @@ int PrintSheet(const gridon::CommandLine& commandLine) {
   gridon::SystemClock clock;
   const gridon::SheetRequest request{commandLine.SheetFile, commandLine.SheetClues,
                                      commandLine.SheetCount, commandLine.SheetPerPage};
-  return gridon::WritePuzzleSheetPdf(request, ProgramDirectory(), clock, std::cerr);
+  std::ostringstream errors;
+  const int status = gridon::WritePuzzleSheetPdf(request, ProgramDirectory(), clock, errors);
+  gridon::WriteErr(errors.str());
+  return status;
 }
 
 int UsageError(const gridon::CommandLine& commandLine) {
-  std::cerr << "gridon: " << commandLine.Error << '\n' << gridon::UsageText();
+  gridon::ReportError(commandLine.Error);
+  gridon::WriteErr(gridon::UsageText());
   return kUsageError;
 }
 
@@ -128,7 +133,7 @@ int main(int argc, char* argv[]) {
   const std::filesystem::path saveFolder = SavedGameFolder();
   if (!saveFolder.empty()) display.KeepGamesIn(saveFolder);
   const gridon::LoadResult result = display.Load();
-  if (!display.LoadWarning().empty()) std::cerr << "gridon: " << display.LoadWarning() << '\n';
+  if (!display.LoadWarning().empty()) gridon::ReportError(display.LoadWarning());
   switch (result.Outcome) {
     case gridon::LoadOutcome::Failed:
       ShowStartupError(display, result.Message);

@@ -1,10 +1,10 @@
 // The kept game's timer, file and the last run's game.
 #include "ui/GameKeeper.h"
 
-#include <iostream>
 #include <system_error>
 #include <utility>
 
+#include "core/ConsoleLines.h"
 #include "player/SavedGameFile.h"
 
 namespace gridon {
@@ -34,7 +34,7 @@ std::filesystem::path GameKeeper::SavedGamePath() const {
 bool GameKeeper::LookForSavedGame() {
   if (!folder_) return false;
   SavedGameLoad load = ReadSavedGameFile(SavedGamePath());
-  if (!load.Error.empty()) std::cerr << "gridon: " << load.Error << '\n';
+  if (!load.Error.empty()) ReportError(load.Error);
   if (!load.Game) return false;
   lastGame_ = std::move(load.Game);
   return true;
@@ -70,7 +70,7 @@ void GameKeeper::Save(bool closing) {
   std::filesystem::create_directories(*folder_, ignored);
   const SavedGame game{games_.CurrentGame(), window_.CheckedClues()};
   if (const auto error = WriteSavedGameFile(SavedGamePath(), game)) {
-    std::cerr << "gridon: the game could not be saved: " << *error << '\n';
+    ReportError("the game could not be saved: " + *error);
     return;
   }
   changesSaved_ = tools_.Changes();
