@@ -8,12 +8,8 @@
 namespace gridon {
 namespace {
 
-// A plain light-yellow face; the style sheet needs a border of its own or the style paints a
-// gradient instead of the colour.
-constexpr const char* kButtonStyle =
-    "QPushButton { background-color: rgb(255, 255, 127); color: black;"
-    " border: 1px solid rgb(128, 128, 64); }"
-    "QPushButton:pressed { background-color: rgb(223, 223, 96); }";
+// Light yellow.
+const QColor kButtonColour(255, 255, 127);
 
 // Widget geometry is in whole pixels: a fractional top is stored rounded to the nearest one.
 int WholePixels(float value) { return static_cast<int>(std::lround(value)); }
@@ -26,7 +22,7 @@ DigitButtons CreateDigitButtons(QWidget* parent) {
   font.setBold(true);
   font.setPointSizeF(11.0);
   for (int k = 0; k < 10; ++k) {
-    auto* button = new QPushButton(parent);
+    auto* button = new DigitButton(parent);
     button->setObjectName(QStringLiteral("DigitButton%1").arg(k));
     button->setFocusPolicy(Qt::NoFocus);
     button->setFont(font);
@@ -43,9 +39,9 @@ void LayOutDigitColumn(const DigitButtons& buttons, int left, int nearEdge, int 
   }
   const int h = buttons[1]->y() - buttons[0]->y();
   for (int k = 0; k < 10; ++k) {
-    QPushButton* button = buttons[static_cast<std::size_t>(k)];
+    DigitButton* button = buttons[static_cast<std::size_t>(k)];
     button->resize(h, h);
-    button->setStyleSheet(QString::fromLatin1(kButtonStyle));
+    button->SetBackgroundColour(kButtonColour);
     button->setText(QString::number(k));
     if (k < 9) {
       const int nextTop = buttons[static_cast<std::size_t>(k) + 1]->y();

@@ -1,12 +1,13 @@
 // The column of ten digit buttons at the window's right, spread over the height of the board.
 #pragma once
 
-#include <QPushButton>
 #include <array>
+
+#include "ui/DigitButton.h"
 
 namespace gridon {
 
-using DigitButtons = std::array<QPushButton*, 10>;
+using DigitButtons = std::array<DigitButton*, 10>;
 
 // Creates DigitButton(0) to DigitButton(9) as children of `parent`, not yet laid out. They never
 // take the keyboard focus, which stays on the hidden focus holder.

@@ -26,6 +26,7 @@
 #include "library/LibraryFixture.h"
 #include "support/FixedClock.h"
 #include "ui/BoardRenderer.h"
+#include "ui/DigitButton.h"
 #include "ui/Display.h"
 #include "ui/FixtureProgramFolder.h"
 #include "ui/ImageSurface.h"
@@ -151,9 +152,17 @@ TEST_F(DisplayTest, DigitColumnReadsBlToNineWithoutGapsFromTheBoardsNearEdgeToIt
     }
   }
   EXPECT_EQ(ui_.DigitButton(9)->y() + ui_.DigitButton(9)->height(), 383);
-  // A flat light-yellow face.
-  const QImage face = ui_.DigitButton(4)->grab().toImage();
+  // A flat light-yellow face in a one-pixel olive border, darker while held down; the colour
+  // start-up set reads back.
+  auto* button = static_cast<gridon::DigitButton*>(ui_.DigitButton(4));
+  EXPECT_EQ(button->BackgroundColour(), QColor(255, 255, 127));
+  const QImage face = button->grab().toImage();
   EXPECT_EQ(face.pixelColor(4, 4), QColor(255, 255, 127));
+  EXPECT_EQ(face.pixelColor(0, 0), QColor(128, 128, 64));
+  EXPECT_EQ(face.pixelColor(35, 18), QColor(128, 128, 64));
+  button->setDown(true);
+  EXPECT_EQ(button->grab().toImage().pixelColor(4, 4), QColor(223, 223, 96));
+  button->setDown(false);
 }
 
 TEST_F(DisplayTest, AfterStartUpAPuzzleOf36GivensStandsUnderTheNoticePanel) {
