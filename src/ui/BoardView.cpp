@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace gridon {
 namespace {
@@ -43,18 +44,33 @@ bool BoardView::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void BoardView::paintEvent(QPaintEvent* /*event*/) {
+void BoardView::paintEvent(QPaintEvent* event) {
   // Whatever moved the window to a screen with another ratio, the paint after it sees the new
   // ratio here, before the old picture could be shown blown up.
   surface_.SetDevicePixelRatio(devicePixelRatioF());
   QPainter painter(this);
   // Device pixels onto device pixels: undoing the painter's own scaling puts each pixel of the
   // surface on one pixel of the screen. (Were a rounding error to leave a scale a hair off 1,
-  // the nearest-pixel sampling of an unsmoothed painter still picks the same pixels.) The
-  // painter clips to the area being repainted.
+  // the nearest-pixel sampling of an unsmoothed painter still picks the same pixels.)
   const qreal ratio = surface_.DevicePixelRatio();
   painter.scale(1.0 / ratio, 1.0 / ratio);
-  painter.drawImage(QPoint(0, 0), surface_.Image());
+  // One rectangle of the repainted area at a time. The controls on the board cut holes in the
+  // area, and through a clip with holes the painter sends every pixel through its general
+  // blending, which it spreads over new threads; through one rectangle it copies rows. A
+  // rectangle's device pixels may overlap its neighbour's at a fractional ratio: both copy the
+  // same pixels, and the painter still clips to the area being repainted.
+  const QRect image = surface_.Image().rect();
+  for (const QRect& area : event->region()) {
+    const QRect device =
+        QRect(QPoint(static_cast<int>(std::floor(area.left() * ratio)),
+                     static_cast<int>(std::floor(area.top() * ratio))),
+              QPoint(static_cast<int>(std::ceil((area.right() + 1) * ratio)) - 1,
+                     static_cast<int>(std::ceil((area.bottom() + 1) * ratio)) - 1))
+            .intersected(image);
+    if (device.isEmpty()) continue;
+    painter.setClipRect(device);
+    painter.drawImage(device.topLeft(), surface_.Image(), device);
+  }
 }
 
 // A double click arrives here too (QWidget's double-click handler calls this one), so a fast

@@ -165,6 +165,32 @@ TEST_F(DisplayTest, DigitColumnReadsBlToNineWithoutGapsFromTheBoardsNearEdgeToIt
   button->setDown(false);
 }
 
+TEST_F(DisplayTest, TheDrawingAreaShowsEverySurfacePixelAroundTheControlsOnIt) {
+  StartUp();
+  // The notice panel and the digit buttons cut holes in the area the view paints; every pixel
+  // outside them is the surface's.
+  QImage shown(ui_.DrawingArea()->size(), QImage::Format_RGB32);
+  shown.fill(Qt::magenta);
+  ui_.DrawingArea()->render(&shown, QPoint(), QRegion(),
+                            QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  QRegion controls;
+  for (const QWidget* child : ui_.DrawingArea()->findChildren<QWidget*>(
+           QString(), Qt::FindDirectChildrenOnly)) {
+    if (child->isVisible()) controls += child->geometry();
+  }
+  ASSERT_FALSE(controls.isEmpty());
+  int compared = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (controls.contains(QPoint(x, y))) continue;
+      ASSERT_EQ(shown.pixel(x, y), display_.SurfaceImage().pixel(x, y)) << x << ", " << y;
+      ++compared;
+    }
+  }
+  // The strips around the panel and beside the buttons: about a tenth of the area.
+  EXPECT_GT(compared, 15000);
+}
+
 TEST_F(DisplayTest, AfterStartUpAPuzzleOf36GivensStandsUnderTheNoticePanel) {
   EXPECT_EQ(display_.windowTitle(), "Gridon 1.0");
   StartUp();
