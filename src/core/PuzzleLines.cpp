@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "core/Prefault.h"
+
 namespace gridon {
 
 PuzzleLines& PuzzleLines::operator=(const std::vector<std::string>& lines) {
@@ -14,6 +16,14 @@ PuzzleLines& PuzzleLines::operator=(const std::vector<std::string>& lines) {
   spans_.resize(lines.size());
   for (std::size_t n = 0; n < lines.size(); ++n) Set(n, lines[n]);
   return *this;
+}
+
+void PuzzleLines::Reserve(std::size_t count, std::size_t bytes) {
+  spans_.reserve(count);
+  const std::size_t before = text_.capacity();
+  text_.reserve(bytes);
+  // The whole library's text is written right after: its pages are mapped in one request.
+  if (text_.capacity() != before) PrefaultForWriting(text_.data(), text_.capacity());
 }
 
 void PuzzleLines::Set(std::size_t n, std::string_view line) {

@@ -51,10 +51,7 @@ class PuzzleLines {
   LineRef operator[](std::size_t n) { return {*this, n}; }
 
   // Makes room for `count` lines and `bytes` bytes of text in all.
-  void Reserve(std::size_t count, std::size_t bytes) {
-    spans_.reserve(count);
-    text_.reserve(bytes);
-  }
+  void Reserve(std::size_t count, std::size_t bytes);
   // `count` lines: lines beyond it are dropped, new ones are empty.
   void Resize(std::size_t count) { spans_.resize(count); }
   // Replaces line n; one not longer than the old one keeps its place in the block.

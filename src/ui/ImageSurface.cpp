@@ -8,6 +8,8 @@
 #include <cmath>
 #include <utility>
 
+#include "core/Prefault.h"
+
 namespace gridon {
 namespace {
 
@@ -50,6 +52,7 @@ void ImageSurface::Allocate() {
   const int dotsPerMeter = static_cast<int>(std::lround(kDotsPerMeter * ratio_));
   image_.setDotsPerMeterX(dotsPerMeter);
   image_.setDotsPerMeterY(dotsPerMeter);
+  PrefaultForWriting(image_.bits(), static_cast<std::size_t>(image_.sizeInBytes()));
   image_.fill(Qt::black);
 }
 
