@@ -5,6 +5,7 @@
 #include <QPalette>
 
 #include "core/GameConstants.h"
+#include "ui/ParagraphLabel.h"
 
 namespace gridon {
 namespace {
@@ -17,24 +18,24 @@ QFont PanelFont(double points, bool bold) {
   return font;
 }
 
-// Three short paragraphs; the label is 169 pixels high, and the substitute fonts run wide.
+// Three short paragraphs, one to a line; the label is 169 pixels high, and the substitute fonts
+// run wide.
 constexpr const char* kHowToPlay =
-    "<p style='margin-bottom:7px'>Fill the board: every row, column and 3\u00d73 block holds "
-    "1 to 9 once.</p>"
-    "<p style='margin-bottom:7px'>Move with the arrow keys or the mouse; write with the digit "
-    "keys or the buttons; \u201cBL\u201d or 0 clears.</p>";
-constexpr const char* kMenuNote =
-    "<p>The File menu deals a new puzzle and sets the number of givens.</p>";
+    "Fill the board: every row, column and 3\u00d73 block holds 1 to 9 once.\n"
+    "Move with the arrow keys or the mouse; write with the digit keys or the buttons; "
+    "\u201cBL\u201d or 0 clears.\n";
+constexpr const char* kMenuNote = "The File menu deals a new puzzle and sets the number of givens.";
 // In place of the menu note when the last game was kept.
 constexpr const char* kSavedGameNote =
-    "<p>Your last game was kept: File &gt; \u201cResume Last Game\u201d brings it back.</p>";
+    "Your last game was kept: File > \u201cResume Last Game\u201d brings it back.";
 
 }  // namespace
 
 NoticePanel::NoticePanel(QWidget* parent)
     : QFrame(parent),
       label1_(new QLabel(QStringLiteral("Welcome to ") + QString::fromUtf8(kGameTitle), this)),
-      label2_(new QLabel(QString::fromUtf8(kHowToPlay) + QString::fromUtf8(kMenuNote), this)),
+      label2_(new ParagraphLabel(QString::fromUtf8(kHowToPlay) + QString::fromUtf8(kMenuNote),
+                                 this)),
       continue_(new QPushButton(QStringLiteral("Continue"), this)) {
   setObjectName(QStringLiteral("Nag"));
   setGeometry(8, 8, 385, 385);
@@ -58,9 +59,6 @@ NoticePanel::NoticePanel(QWidget* parent)
   label2_->setObjectName(QStringLiteral("Label2"));
   label2_->setGeometry(16, 80, 353, 169);
   label2_->setFont(PanelFont(12.0, true));
-  label2_->setTextFormat(Qt::RichText);
-  label2_->setWordWrap(true);
-  label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   continue_->setObjectName(QStringLiteral("Continue"));
   continue_->setGeometry(120, 296, 137, 25);
