@@ -7,6 +7,8 @@ packages=(
   g++ cmake ninja-build make pkg-config
   qt6-base-dev libgl-dev qt6-base-private-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # The window timer among the benchmarks speaks X through XCB.
+  libxcb1-dev
   fonts-liberation2 fontconfig
   librsvg2-bin desktop-file-utils appstream
   # PDF tools for the printing tests.
