@@ -9,19 +9,18 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QString>
 #include <algorithm>
 #include <utility>
 
 #include "core/Geometry.h"
-#include "core/ProgramInfo.h"
 #include "deal/Deal.h"
 #include "generator/PuzzleSetWriter.h"
 #include "library/LibraryLoader.h"
 #include "player/GameOnBoard.h"
 #include "ui/KeyInput.h"
-#include "ui/KeysDialog.h"
+#include "ui/FileMenu.h"
+#include "ui/HelpMenu.h"
 #include "ui/Play.h"
 #include "ui/PuzzleClipboard.h"
 #include "ui/WindowIcon.h"
@@ -99,55 +98,26 @@ Display::~Display() {
 }
 
 void Display::BuildMenus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  file->setObjectName(QStringLiteral("File"));
-  new_ = file->addAction(QStringLiteral("New Puzzle"));
-  new_->setObjectName(QStringLiteral("New"));
-  new_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  connect(new_, &QAction::triggered, this, [this] { NewPuzzle(); });
-  resume_ = file->addAction(QStringLiteral("&Resume Last Game"));
-  resume_->setObjectName(QStringLiteral("Resume"));
-  resume_->setEnabled(false);
-  connect(resume_, &QAction::triggered, this, [this] { ResumeLastGame(); });
+  fileMenu_ = new FileMenu(
+      {.NewPuzzle = [this] { NewPuzzle(); },
+       .ResumeLastGame = [this] { ResumeLastGame(); },
+       .ChooseClues = [this](int clues) { ChooseClues(clues); },
+       .PrintGame = [this] { if (inputOpen_) printing_.OpenGameDialog(); },
+       .PrintSheet = [this] { if (inputOpen_) printing_.OpenSheetDialog(); },
+       // The same close as the window's close button: during start-up it is cancelled and
+       // recorded.
+       .Quit = [this] { close(); }},
+      menuBar());
+  menuBar()->addMenu(fileMenu_);
 
-  QMenu* difficulty = file->addMenu(QStringLiteral("Difficulty"));
-  difficulty->setObjectName(QStringLiteral("NC"));
-  for (int clues = kFewestDifficultyGivens; clues <= kMostDifficultyGivens; ++clues) {
-    QAction* item = difficulty->addAction(QStringLiteral("%1 Clues").arg(clues));
-    item->setObjectName(QStringLiteral("NewClues%1").arg(clues));
-    item->setCheckable(true);
-    item->setChecked(clues == kMostDifficultyGivens);
-    connect(item, &QAction::triggered, this, [this, clues] { ChooseClues(clues); });
-    newClues_[static_cast<std::size_t>(clues - kFewestDifficultyGivens)] = item;
-  }
-  // Greyed out until there is a library to deal from.
-  new_->setEnabled(false);
-  for (QAction* item : newClues_) item->setEnabled(false);
+  editMenu_ = new EditMenu({.Undo = [this] { Undo(); },
+                            .Redo = [this] { Redo(); },
+                            .SetPencilMode = [this](bool on) { tools_.SetPencilMode(on); },
+                            .CopyPuzzle = [this] { CopyPuzzle(); },
+                            .PastePuzzle = [this] { PastePuzzle(); }},
+                           menuBar());
+  menuBar()->addMenu(editMenu_);
 
-  file->addSeparator();
-  print_ = file->addAction(QStringLiteral("&Print..."));
-  print_->setObjectName(QStringLiteral("Print"));
-  print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  connect(print_, &QAction::triggered, this, [this] {
-    if (inputOpen_) printing_.OpenGameDialog();
-  });
-  printSheet_ = file->addAction(QStringLiteral("Print Puzzle &Sheet..."));
-  printSheet_->setObjectName(QStringLiteral("PrintSheet"));
-  connect(printSheet_, &QAction::triggered, this, [this] {
-    if (inputOpen_) printing_.OpenSheetDialog();
-  });
-  print_->setEnabled(false);
-  printSheet_->setEnabled(false);
-
-  // The same close as the window's close button: during start-up it is cancelled and recorded.
-  file->addSeparator();
-  QAction* quit = file->addAction(QStringLiteral("&Quit"));
-  quit->setObjectName(QStringLiteral("Quit"));
-  quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  quit->setMenuRole(QAction::QuitRole);
-  connect(quit, &QAction::triggered, this, [this] { close(); });
-
-  BuildEditMenu();
   // Shown or not for this run only, like the checked Difficulty.
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   view->setObjectName(QStringLiteral("View"));
@@ -158,55 +128,8 @@ void Display::BuildMenus() {
   connect(showClock, &QAction::toggled, this,
           [this](bool shown) { clockLabel_->setVisible(shown); });
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("Help"));
-  QAction* keys = help->addAction(QStringLiteral("&Keys"));
-  keys->setObjectName(QStringLiteral("Keys"));
-  keys->setShortcut(QKeySequence(Qt::Key_F1));
-  connect(keys, &QAction::triggered, this, [this] { ShowKeys(); });
-  QAction* about = help->addAction(QStringLiteral("&About Gridon"));
-  about->setObjectName(QStringLiteral("About"));
-  about->setMenuRole(QAction::AboutRole);
-  connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
+  menuBar()->addMenu(new HelpMenu(this, menuBar()));
 }
-
-void Display::BuildEditMenu() {
-  editMenu_ = new EditMenu({.Undo = [this] { Undo(); },
-                            .Redo = [this] { Redo(); },
-                            .SetPencilMode = [this](bool on) { tools_.SetPencilMode(on); },
-                            .CopyPuzzle = [this] { CopyPuzzle(); },
-                            .PastePuzzle = [this] { PastePuzzle(); }},
-                           menuBar());
-  menuBar()->addMenu(editMenu_);
-}
-
-// Modeless, without an event loop of its own: a menu command may come while start-up, the
-// puzzle-set writer or a drawing lets events run, and they must go on; and a box that blocked
-// the window would have the window system's close requests dropped before the close protocol
-// sees them.
-void Display::ShowAbout() {
-  // Nothing blocks the menu while a box is open: asked for again, it comes to the front.
-  if (auto* open = findChild<QMessageBox*>(QStringLiteral("AboutBox"))) {
-    open->raise();
-    open->activateWindow();
-    return;
-  }
-  auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("About Gridon"),
-                              QStringLiteral("<p><b>Gridon %1</b></p><p>%2.</p>"
-                                             "<p>Released under the MIT licence.</p>")
-                                  .arg(QString::fromUtf8(kVersion).toHtmlEscaped(),
-                                       QString::fromUtf8(kDescription).toHtmlEscaped()),
-                              QMessageBox::Ok, this);
-  box->setObjectName(QStringLiteral("AboutBox"));
-  box->setTextFormat(Qt::RichText);
-  box->setIconPixmap(windowIcon().pixmap(64, 64));
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setWindowModality(Qt::NonModal);
-  box->show();
-}
-
-// Open, like About: start-up and drawings that let events run go on behind it.
-void Display::ShowKeys() { CreateKeysDialog(this)->open(); }
 
 LoadResult Display::Load() {
   loading_ = true;
@@ -277,11 +200,8 @@ LoadResult Display::RunPuzzleSetWriter() {
 
 void Display::OpenInput() {
   inputOpen_ = true;
-  new_->setEnabled(true);
-  for (QAction* item : newClues_) item->setEnabled(true);
+  fileMenu_->OpenInput();
   editMenu_->OpenInput();
-  print_->setEnabled(true);
-  printSheet_->setEnabled(true);
   UpdateEditMenu();
 }
 
@@ -363,10 +283,7 @@ void Display::SetTitle(const std::string& title) {
   view_->update(0, 0, 1, 1);
 }
 
-bool Display::IsNewCluesChecked(int clues) const {
-  if (clues < kFewestDifficultyGivens || clues > kMostDifficultyGivens) return false;
-  return newClues_[static_cast<std::size_t>(clues - kFewestDifficultyGivens)]->isChecked();
-}
+bool Display::IsNewCluesChecked(int clues) const { return fileMenu_->IsChecked(clues); }
 
 // The panel's own setting, whether or not the window is on screen yet.
 bool Display::IsNagVisible() const { return !nag_->isHidden(); }
@@ -412,7 +329,7 @@ std::filesystem::path Display::SavedGamePath() const { return keeper_.SavedGameP
 
 void Display::LookForSavedGame() {
   if (!keeper_.LookForSavedGame()) return;
-  resume_->setEnabled(true);
+  fileMenu_->EnableResume(true);
   nag_->SaySavedGameWaits();
 }
 
@@ -422,19 +339,14 @@ void Display::ResumeLastGame() {
     const SavedGame saved = *keeper_.LastGame();
     if (!tools_.PutGame(saved.Game)) return;
     keeper_.LastGameResumed();
-    resume_->setEnabled(false);
+    fileMenu_->EnableResume(false);
     if (saved.Difficulty >= kFewestDifficultyGivens && saved.Difficulty <= kMostDifficultyGivens) {
-      CheckOnly(saved.Difficulty);
+      fileMenu_->CheckOnly(saved.Difficulty);
     }
   });
 }
 
-int Display::CheckedClues() const {
-  for (int clues = kFewestDifficultyGivens; clues <= kMostDifficultyGivens; ++clues) {
-    if (IsNewCluesChecked(clues)) return clues;
-  }
-  return kMostDifficultyGivens;
-}
+int Display::CheckedClues() const { return fileMenu_->CheckedClues(); }
 
 void Display::CopyPuzzle() {
   if (inputOpen_) CopyPuzzleText(state_.Given);
@@ -485,45 +397,23 @@ bool Display::IsMenuShortcut(const QKeyEvent& event) const {
   return false;
 }
 
-bool Display::DismissesNag(const QKeyEvent* event) const {
-  if (!IsNagVisible() || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
-    return false;
-  }
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-    case Qt::Key_Space:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool Display::PreviewKey(QKeyEvent* event) {
   // As Continue does, at any time while the panel shows, start-up included; the key goes no
   // further. None of these keys is a digit or an arrow, which act under the panel.
-  if (DismissesNag(event)) {
+  if (IsNagVisible() && DismissesNotice(event->key(), event->modifiers())) {
     PressContinue();
     return true;
   }
   if (!inputOpen_) return false;
   const KeyInput input = TranslateKey(event->key(), event->modifiers(), event->text());
   int charCode = input.CharCode;
-  // Ctrl with a digit types no character, so the play rules never see it: it is a mark.
-  const Qt::KeyboardModifiers held = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
-                                                           Qt::AltModifier | Qt::MetaModifier);
-  const int markDigit =
-      held == Qt::ControlModifier && event->key() >= Qt::Key_1 && event->key() <= Qt::Key_9
-          ? event->key() - Qt::Key_0
-          : 0;
   RunHandler([&] {
     KeyDown(state_, *this, input.KeyCode, input.ShiftMask);
-    if (markDigit != 0) tools_.ToggleMark(markDigit);
+    if (input.MarkDigit != 0) tools_.ToggleMark(input.MarkDigit);
     if (charCode != 0) tools_.KeyPress(charCode);
   });
   // A swallowed character never reaches the focused control; nor does a mark key.
-  return markDigit != 0 || (input.CharCode != 0 && charCode == 0);
+  return input.MarkDigit != 0 || (input.CharCode != 0 && charCode == 0);
 }
 
 void Display::NewPuzzle() {
@@ -533,7 +423,7 @@ void Display::NewPuzzle() {
 
 void Display::ChooseClues(int clues) {
   if (!inputOpen_) return;
-  CheckOnly(clues);
+  fileMenu_->CheckOnly(clues);
   RunHandler([this] { DealAsOneStep(); });
 }
 
@@ -543,12 +433,6 @@ void Display::DealAsOneStep() {
     DealNewPuzzle(state_, *this, *this, random_, clock_);
     StartGameTime();
   });
-}
-
-void Display::CheckOnly(int clues) {
-  for (int c = kFewestDifficultyGivens; c <= kMostDifficultyGivens; ++c) {
-    newClues_[static_cast<std::size_t>(c - kFewestDifficultyGivens)]->setChecked(c == clues);
-  }
 }
 
 void Display::PressContinue() {

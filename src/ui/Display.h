@@ -26,6 +26,7 @@
 #include "ui/CommandLine.h"
 #include "ui/DigitColumn.h"
 #include "ui/EditMenu.h"
+#include "ui/FileMenu.h"
 #include "ui/GameKeeper.h"
 #include "ui/ImageSurface.h"
 #include "ui/NoticePanel.h"
@@ -154,20 +155,14 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
 
  private:
   void BuildMenus();
-  void BuildEditMenu();
-  void ShowAbout();
-  void ShowKeys();
   LoadResult RunStartUp();
   LoadResult RunPuzzleSetWriter();
   void OpenInput();
-  bool PreviewKey(QKeyEvent* event);
   // Return, Enter, Escape and Space press Continue while the notice panel shows.
-  bool DismissesNag(const QKeyEvent* event) const;
+  bool PreviewKey(QKeyEvent* event);
   void NewPuzzle();
   void ChooseClues(int clues);
   void DealAsOneStep();
-  // Checks File > Difficulty > "<clues> Clues" and unchecks the others.
-  void CheckOnly(int clues);
   void PressContinue();
   void PressDigitButton(int index);
   void ClickBoard(const BoardClick& click);
@@ -212,11 +207,7 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   NoticePanel* nag_ = nullptr;
   QLineEdit* myFocus_ = nullptr;
   DigitButtons digitButtons_{};
-  QAction* new_ = nullptr;
-  QAction* print_ = nullptr;
-  QAction* printSheet_ = nullptr;
-  std::array<QAction*, kMostDifficultyGivens - kFewestDifficultyGivens + 1> newClues_{};
-  QAction* resume_ = nullptr;
+  FileMenu* fileMenu_ = nullptr;
   EditMenu* editMenu_ = nullptr;
 
   PlayerTools tools_{state_, *this, *this};

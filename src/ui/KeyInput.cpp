@@ -66,10 +66,31 @@ int CharCodeOf(Qt::KeyboardModifiers modifiers, const QString& text) {
   return (code >= 0x20 && code <= 0x7E) ? code : 0;
 }
 
+int MarkDigitOf(int qtKey, Qt::KeyboardModifiers modifiers) {
+  const Qt::KeyboardModifiers held =
+      modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (held != Qt::ControlModifier || qtKey < Qt::Key_1 || qtKey > Qt::Key_9) return 0;
+  return qtKey - Qt::Key_0;
+}
+
 }  // namespace
 
 KeyInput TranslateKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text) {
-  return {KeyCodeOf(qtKey, modifiers), ShiftMaskOf(modifiers), CharCodeOf(modifiers, text)};
+  return {KeyCodeOf(qtKey, modifiers), ShiftMaskOf(modifiers), CharCodeOf(modifiers, text),
+          MarkDigitOf(qtKey, modifiers)};
+}
+
+bool DismissesNotice(int qtKey, Qt::KeyboardModifiers modifiers) {
+  if ((modifiers & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Space:
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace gridon

@@ -1,4 +1,5 @@
-// Turns a Qt key event into the window's KeyDown and KeyPress arguments.
+// Turns a Qt key event into the window's KeyDown and KeyPress arguments, a pencil mark, or a
+// press of Continue.
 #pragma once
 
 #include <QString>
@@ -14,8 +15,15 @@ struct KeyInput {
   int ShiftMask = 0;
   // The typed character for KeyPress, a printable ASCII code; 0 when the key types none.
   int CharCode = 0;
+  // Ctrl with 1 to 9 alone: the pencil mark to toggle, 1 to 9; 0 for any other key. Such a
+  // key types no character, so the play rules never see it.
+  int MarkDigit = 0;
 };
 
 KeyInput TranslateKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
+
+// Return, Enter, Escape and Space with no modifier (the keypad's own flag aside): the keys that
+// press Continue while the notice panel shows.
+bool DismissesNotice(int qtKey, Qt::KeyboardModifiers modifiers);
 
 }  // namespace gridon

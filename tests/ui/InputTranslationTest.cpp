@@ -51,6 +51,40 @@ TEST(KeyInputTest, TurnsQtKeysIntoKeyCodesShiftMasksAndCharacters) {
   }
 }
 
+TEST(KeyInputTest, CtrlWithADigitAloneIsAPencilMark) {
+  struct Case {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int mark;
+  };
+  const Case cases[] = {
+      {Qt::Key_1, Qt::ControlModifier, 1},
+      {Qt::Key_9, Qt::ControlModifier, 9},
+      {Qt::Key_5, Qt::ControlModifier | Qt::KeypadModifier, 5},
+      {Qt::Key_0, Qt::ControlModifier, 0},
+      {Qt::Key_5, Qt::NoModifier, 0},
+      {Qt::Key_5, Qt::ControlModifier | Qt::ShiftModifier, 0},
+      {Qt::Key_5, Qt::ControlModifier | Qt::AltModifier, 0},
+      {Qt::Key_A, Qt::ControlModifier, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TranslateKey(c.key, c.modifiers, {}).MarkDigit, c.mark)
+        << c.key << " with " << c.modifiers.toInt();
+  }
+}
+
+TEST(KeyInputTest, ReturnEnterEscapeAndSpaceAloneDismissTheNotice) {
+  for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space}) {
+    EXPECT_TRUE(DismissesNotice(key, Qt::NoModifier)) << key;
+    EXPECT_FALSE(DismissesNotice(key, Qt::ShiftModifier)) << key;
+    EXPECT_FALSE(DismissesNotice(key, Qt::ControlModifier)) << key;
+  }
+  EXPECT_TRUE(DismissesNotice(Qt::Key_Enter, Qt::KeypadModifier));
+  for (const int key : {Qt::Key_5, Qt::Key_Left, Qt::Key_Tab, Qt::Key_A}) {
+    EXPECT_FALSE(DismissesNotice(key, Qt::NoModifier)) << key;
+  }
+}
+
 TEST(CommandLineTest, AcceptsOnlyItsOwnOptions) {
   struct Case {
     QStringList arguments;  // after the program's name

@@ -1,0 +1,52 @@
+// The File menu: New Puzzle, Resume Last Game, the Difficulty sub-menu, printing and Quit.
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <array>
+#include <functional>
+
+#include "core/GameConstants.h"
+
+namespace gridon {
+
+// What the File menu's items run.
+struct FileCommands {
+  std::function<void()> NewPuzzle;
+  std::function<void()> ResumeLastGame;
+  // After the item has moved the check mark to itself.
+  std::function<void(int clues)> ChooseClues;
+  std::function<void()> PrintGame;
+  std::function<void()> PrintSheet;
+  std::function<void()> Quit;
+};
+
+// New Puzzle, the Difficulty items and printing are greyed out until there is a library to deal
+// from; Resume Last Game until a kept game is found. Exactly one Difficulty item is checked, "36
+// Clues" as the window is designed; the check mark is not kept between runs.
+class FileMenu : public QMenu {
+ public:
+  FileMenu(FileCommands commands, QWidget* parent);
+
+  // There is a library: dealing and printing are open.
+  void OpenInput();
+  void EnableResume(bool enabled);
+
+  bool IsChecked(int clues) const;
+  // The checked item's number of givens.
+  int CheckedClues() const;
+  // Moves the check mark to `clues`'s item without dealing.
+  void CheckOnly(int clues);
+
+ private:
+  static constexpr std::size_t kDifficulties = kMostDifficultyGivens - kFewestDifficultyGivens + 1;
+
+  const FileCommands commands_;
+  QAction* new_ = nullptr;
+  QAction* resume_ = nullptr;
+  std::array<QAction*, kDifficulties> newClues_{};
+  QAction* print_ = nullptr;
+  QAction* printSheet_ = nullptr;
+};
+
+}  // namespace gridon
