@@ -82,9 +82,7 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
   connect(nag_->Continue(), &QPushButton::clicked, this, [this] { PressContinue(); });
 
   BuildMenus();
-  // In the menu bar's corner, so that the window and the drawing area keep their sizes.
-  clockLabel_ = new ClockLabel(gameClock_, menuBar());
-  menuBar()->setCornerWidget(clockLabel_, Qt::TopRightCorner);
+  gameTime_ = std::make_unique<WindowClock>(clock_, *this, *nag_);
   qApp->installEventFilter(this);
   // The fixed size is settled before the window exists on screen, so showing it changes no size
   // limits: a platform without size hints (the offscreen one) warns at every such change.
@@ -126,7 +124,7 @@ void Display::BuildMenus() {
   showClock->setCheckable(true);
   showClock->setChecked(true);
   connect(showClock, &QAction::toggled, this,
-          [this](bool shown) { clockLabel_->setVisible(shown); });
+          [this](bool shown) { gameTime_->Label().setVisible(shown); });
 
   menuBar()->addMenu(new HelpMenu(this, menuBar()));
 }
@@ -239,7 +237,7 @@ void Display::DrawCursor() {
 
 void Display::DrawCellMarked() {
   // Only the verdict crosses cells out: the time stops at that moment, not after the handler.
-  gameClock_.SetPlayOpen(state_.Playing);
+  gameTime_->SetPlayOpen(state_.Playing);
   renderer_.DrawCellMarked();
   ShowDrawing();
   narration_.CellMarkedDrawn();
@@ -247,10 +245,10 @@ void Display::DrawCellMarked() {
 
 void Display::ShowSuccess() {
   // The verdict: whatever announces the time from here on reads the final one.
-  gameClock_.SetPlayOpen(state_.Playing);
+  gameTime_->SetPlayOpen(state_.Playing);
   renderer_.ShowSuccess();
   ShowDrawing();
-  narration_.SuccessShown(gameClock_.Text());
+  narration_.SuccessShown(gameTime_->Time().Text());
 }
 
 // The view repaints from the surface the next time events run.
@@ -272,7 +270,9 @@ void Display::RunHandler(Handler handler) {
   } leave{handlersRunning_};
   handler();
   UpdateEditMenu();
-  FollowPlay();
+  // The verdict closes play and stops the time; it is read after every handler, which is where
+  // play can close.
+  gameTime_->FollowPlay(state_.Playing);
 }
 
 // A title bar the toolkit draws itself (Qt's own decorations on Wayland) is redrawn only with
@@ -302,7 +302,7 @@ void Display::EndProgram() {
 
 GameSnapshot Display::CurrentGame() {
   GameSnapshot game = CaptureGame(state_);
-  game.ElapsedSeconds = gameClock_.ElapsedSeconds();
+  game.ElapsedSeconds = gameTime_->Time().ElapsedSeconds();
   return game;
 }
 
@@ -439,7 +439,6 @@ void Display::PressContinue() {
   nag_->hide();
   nag_->setEnabled(false);
   FocusMyFocus();
-  FollowSight();
 }
 
 void Display::PressDigitButton(int index) {
@@ -464,43 +463,10 @@ void Display::ClickBoard(const BoardClick& click) {
   });
 }
 
-// The verdict closes play and stops the time; it is read after every handler, which is where
-// play can close.
-void Display::FollowPlay() {
-  gameClock_.SetPlayOpen(state_.Playing);
-  clockLabel_->Refresh();
-}
-
-void Display::StartGameTime() {
-  gameClock_.Restart(state_.Playing);
-  FollowSight();
-}
+void Display::StartGameTime() { gameTime_->Restart(state_.Playing); }
 
 void Display::RestoreGameTime(std::int64_t elapsedSeconds) {
-  gameClock_.Restore(elapsedSeconds, state_.Playing);
-  FollowSight();
-}
-
-// The time counts only while the player can see the board: not while the window is hidden or
-// minimised, nor while the notice panel covers the board.
-void Display::FollowSight() {
-  gameClock_.SetSeen(isVisible() && !isMinimized() && nag_->isHidden());
-  clockLabel_->Refresh();
-}
-
-void Display::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  FollowSight();
-}
-
-void Display::hideEvent(QHideEvent* event) {
-  QMainWindow::hideEvent(event);
-  FollowSight();
-}
-
-void Display::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange) FollowSight();
+  gameTime_->Restore(elapsedSeconds, state_.Playing);
 }
 
 bool Display::PrintGameTo(QPagedPaintDevice& device, PrintContent content) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "core/BoardDrawing.h"
@@ -22,7 +23,6 @@
 #include "ui/BoardRenderer.h"
 #include "ui/BoardView.h"
 #include "ui/BoundedEventRun.h"
-#include "ui/ClockLabel.h"
 #include "ui/CommandLine.h"
 #include "ui/DigitColumn.h"
 #include "ui/EditMenu.h"
@@ -31,6 +31,7 @@
 #include "ui/ImageSurface.h"
 #include "ui/NoticePanel.h"
 #include "ui/PrintCommands.h"
+#include "ui/WindowClock.h"
 
 class QAction;
 class QPagedPaintDevice;
@@ -110,7 +111,7 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
 
   // The time of the game in play, as the menu bar's corner shows it ("4:12"), for whatever
   // announces the end of a game.
-  const GameClock& GameTime() const { return gameClock_; }
+  const GameClock& GameTime() const { return gameTime_->Time(); }
   // Brings back a game's time with the game itself (undo, resume): running when its play is
   // open. Call it once the game's state is back.
   void RestoreGameTime(std::int64_t elapsedSeconds);
@@ -147,9 +148,6 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
  protected:
   void closeEvent(QCloseEvent* event) override;
   // The clock pauses while the window is hidden or minimised.
-  void showEvent(QShowEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
-  void changeEvent(QEvent* event) override;
   // Key preview: every key typed in this window passes here before the focused control.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -180,9 +178,7 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   bool IsMenuShortcut(const QKeyEvent& event) const;
   void ShowDrawing();
   // The clock follows play after every handler, and starts again at every deal.
-  void FollowPlay();
   void StartGameTime();
-  void FollowSight();
   // Runs one input handler, counting how deep handlers are nested.
   template <typename Handler>
   void RunHandler(Handler handler);
@@ -195,11 +191,10 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
 
   ImageSurface surface_;
   BoardRenderer renderer_{state_, surface_};
-  // The game's time; the window follows the clock's changes, the clock never touches the board.
-  GameClock gameClock_{clock_};
   PrintCommands printing_{this, state_, clock_, [this] { return CheckedClues(); }};
 
-  ClockLabel* clockLabel_ = nullptr;
+  // The game's time and its label; the clock never touches the board.
+  std::unique_ptr<WindowClock> gameTime_;
   // What a screen reader learns of the board; every drawing operation reports to it.
   BoardNarration narration_{state_};
   BoardView* view_ = nullptr;
