@@ -9,13 +9,10 @@ namespace gridon {
 FileMenu::FileMenu(FileCommands commands, QWidget* parent)
     : QMenu(QStringLiteral("&File"), parent), commands_(std::move(commands)) {
   setObjectName(QStringLiteral("File"));
-  new_ = addAction(QStringLiteral("New Puzzle"));
-  new_->setObjectName(QStringLiteral("New"));
-  new_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  connect(new_, &QAction::triggered, this, [this] { commands_.NewPuzzle(); });
-  resume_ = addAction(QStringLiteral("&Resume Last Game"));
-  resume_->setObjectName(QStringLiteral("Resume"));
-  connect(resume_, &QAction::triggered, this, [this] { commands_.ResumeLastGame(); });
+  new_ = AddItem(QStringLiteral("New Puzzle"), QStringLiteral("New"), commands_.NewPuzzle,
+                 Qt::CTRL | Qt::Key_N);
+  resume_ = AddItem(QStringLiteral("&Resume Last Game"), QStringLiteral("Resume"),
+                    commands_.ResumeLastGame);
 
   QMenu* difficulty = addMenu(QStringLiteral("Difficulty"));
   difficulty->setObjectName(QStringLiteral("NC"));
@@ -29,23 +26,26 @@ FileMenu::FileMenu(FileCommands commands, QWidget* parent)
   }
 
   addSeparator();
-  print_ = addAction(QStringLiteral("&Print..."));
-  print_->setObjectName(QStringLiteral("Print"));
-  print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  connect(print_, &QAction::triggered, this, [this] { commands_.PrintGame(); });
-  printSheet_ = addAction(QStringLiteral("Print Puzzle &Sheet..."));
-  printSheet_->setObjectName(QStringLiteral("PrintSheet"));
-  connect(printSheet_, &QAction::triggered, this, [this] { commands_.PrintSheet(); });
+  print_ = AddItem(QStringLiteral("&Print..."), QStringLiteral("Print"), commands_.PrintGame,
+                   Qt::CTRL | Qt::Key_P);
+  printSheet_ = AddItem(QStringLiteral("Print Puzzle &Sheet..."), QStringLiteral("PrintSheet"),
+                        commands_.PrintSheet);
 
   addSeparator();
-  QAction* quit = addAction(QStringLiteral("&Quit"));
-  quit->setObjectName(QStringLiteral("Quit"));
-  quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  quit->setMenuRole(QAction::QuitRole);
-  connect(quit, &QAction::triggered, this, [this] { commands_.Quit(); });
+  AddItem(QStringLiteral("&Quit"), QStringLiteral("Quit"), commands_.Quit, Qt::CTRL | Qt::Key_Q)
+      ->setMenuRole(QAction::QuitRole);
 
   for (QAction* item : {new_, resume_, print_, printSheet_}) item->setEnabled(false);
   for (QAction* item : newClues_) item->setEnabled(false);
+}
+
+QAction* FileMenu::AddItem(const QString& text, const QString& name,
+                           const std::function<void()>& command, const QKeySequence& key) {
+  QAction* item = addAction(text);
+  item->setObjectName(name);
+  item->setShortcut(key);
+  connect(item, &QAction::triggered, this, command);
+  return item;
 }
 
 void FileMenu::OpenInput() {

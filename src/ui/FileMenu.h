@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <array>
 #include <functional>
@@ -39,6 +40,9 @@ class FileMenu : public QMenu {
   void CheckOnly(int clues);
 
  private:
+  QAction* AddItem(const QString& text, const QString& name, const std::function<void()>& command,
+                   const QKeySequence& key = {});
+
   static constexpr std::size_t kDifficulties = kMostDifficultyGivens - kFewestDifficultyGivens + 1;
 
   const FileCommands commands_;
