@@ -13,6 +13,7 @@
 #include "deal/DealDraws.h"
 #include "support/FixedClock.h"
 #include "support/RecordingWindow.h"
+#include "support/SolutionGrid.h"
 
 namespace gridon::testing {
 
@@ -44,13 +45,8 @@ inline std::vector<float> DealDrawsOf(float pick, float orders) {
   return draws;
 }
 
-// A valid solution grid, written row by row, with no symmetry a wrong shuffle could hide behind.
-inline int BaseDigit(int x, int y) {
-  static constexpr const char* kRows[9] = {"534678912", "672195348", "198342567",
-                                           "859761423", "426853791", "713924856",
-                                           "961537284", "287419635", "345286179"};
-  return kRows[y][x] - '0';
-}
+// The shared solution grid, with no symmetry a wrong shuffle could hide behind.
+inline int BaseDigit(int x, int y) { return SolutionDigit(x, y); }
 
 // The puzzle line of the base grid with its digits moved on by `shift` (mod 9), the first
 // `givens` cells of a scattered order marked as givens.

@@ -10,18 +10,14 @@
 
 #include "core/BoardDrawing.h"
 #include "core/Geometry.h"
+#include "support/SolutionGrid.h"
 #include "ui/BoardNarration.h"
 #include "ui/Play.h"
 
 namespace gridon {
 namespace {
 
-int SolutionDigit(int x, int y) {
-  static constexpr const char* kRows[9] = {"534678912", "672195348", "198342567",
-                                           "859761423", "426853791", "713924856",
-                                           "961537284", "287419635", "345286179"};
-  return kRows[y][x] - '0';
-}
+using testing::SolutionDigit;
 
 bool IsGivenCell(int x, int y) { return (x + 2 * y) % 3 == 0; }
 

@@ -8,20 +8,13 @@
 
 #include "core/Geometry.h"
 #include "support/RecordingWindow.h"
+#include "support/SolutionGrid.h"
 #include "ui/Play.h"
 
 namespace gridon::testing {
 namespace {
 
 using Calls = std::vector<RecordingWindow::Call>;
-
-// A valid solution grid, written row by row.
-int SolutionDigit(int x, int y) {
-  static constexpr const char* kRows[9] = {"534678912", "672195348", "198342567",
-                                           "859761423", "426853791", "713924856",
-                                           "961537284", "287419635", "345286179"};
-  return kRows[y][x] - '0';
-}
 
 // Given cells on this board: (0, 0), (4, 4) and (8, 8) are; (1, 0), (8, 0), (0, 8) are not.
 bool IsGivenCell(int x, int y) { return (x + 2 * y) % 3 == 0; }
