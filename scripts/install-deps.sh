@@ -10,6 +10,8 @@ packages=(
   # The window timer among the benchmarks speaks X through XCB.
   libxcb1-dev
   fonts-liberation2 fontconfig
+  # The layering check reads the includes with Python.
+  python3
   librsvg2-bin desktop-file-utils appstream
   # PDF tools for the printing tests.
   poppler-utils

@@ -7,10 +7,10 @@
 
 #include "library/LibraryFixture.h"
 #include "library/PuzzleLine.h"
-#include "player/PrintLayout.h"
-#include "player/PuzzleSheet.h"
+#include "print/PrintLayout.h"
+#include "print/PuzzleSheet.h"
+#include "print/SheetPdf.h"
 #include "support/FixedClock.h"
-#include "ui/SheetPdf.h"
 
 namespace gridon {
 namespace {

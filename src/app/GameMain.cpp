@@ -12,11 +12,11 @@
 #include "core/GameConstants.h"
 #include "core/ProgramInfo.h"
 #include "player/PuzzleText.h"
-#include "ui/CommandLine.h"
-#include "ui/Display.h"
-#include "ui/ErrorBox.h"
-#include "ui/SheetPdf.h"
-#include "ui/SystemClock.h"
+#include "print/SheetPdf.h"
+#include "window/CommandLine.h"
+#include "window/Display.h"
+#include "window/ErrorBox.h"
+#include "window/SystemClock.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "ui/Play.h"
+#include "board/Play.h"
 
 namespace gridon {
 namespace {

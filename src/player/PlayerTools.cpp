@@ -3,8 +3,8 @@
 
 #include <memory>
 
+#include "board/Play.h"
 #include "player/PencilMarks.h"
-#include "ui/Play.h"
 
 namespace gridon {
 namespace {

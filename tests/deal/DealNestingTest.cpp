@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "board/Play.h"
 #include "core/Geometry.h"
 #include "deal/Deal.h"
 #include "deal/DealFixture.h"
-#include "ui/Play.h"
 
 namespace gridon::testing {
 namespace {

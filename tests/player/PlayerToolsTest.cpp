@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "board/Play.h"
 #include "deal/Deal.h"
 #include "deal/DealFixture.h"
 #include "player/GameOnBoard.h"
 #include "player/PlayerTools.h"
 #include "support/BoardHolder.h"
-#include "ui/Play.h"
 
 namespace gridon::testing {
 namespace {

@@ -12,8 +12,8 @@
 #include <cstring>
 #include <optional>
 
-#include "ui/Display.h"
-#include "ui/SystemClock.h"
+#include "window/Display.h"
+#include "window/SystemClock.h"
 
 namespace {
 

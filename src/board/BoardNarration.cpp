@@ -1,0 +1,86 @@
+// The board as a screen reader follows it.
+#include "board/BoardNarration.h"
+
+namespace gridon {
+namespace {
+
+constexpr int kCellCount = 81;
+
+bool CursorOnBoard(const GameState& state) {
+  return state.CursorX >= 0 && state.CursorX < 9 && state.CursorY >= 0 && state.CursorY < 9;
+}
+
+}  // namespace
+
+BoardNarration::BoardNarration(const GameState& state) : state_(state) {
+  for (int x = 0; x < 9; ++x) {
+    for (int y = 0; y < 9; ++y) shown_[x][y] = LookOf(state_, x, y, false);
+  }
+}
+
+void BoardNarration::GridDrawn() {
+  markedInARow_ = 0;
+  // The grid is empty now; the cells' names change only as they are drawn again, but no cross
+  // and no verdict outlive the grid.
+  for (auto& column : shown_) {
+    for (CellLook& look : column) look.Crossed = false;
+  }
+  SetVerdict("");
+}
+
+void BoardNarration::CellDrawn() {
+  markedInARow_ = 0;
+  Redrawn(false);
+}
+
+void BoardNarration::CursorDrawn() {
+  markedInARow_ = 0;
+  Redrawn(false);
+  if (!CursorOnBoard(state_)) return;
+  if (state_.CursorX == focusX_ && state_.CursorY == focusY_) return;
+  focusX_ = state_.CursorX;
+  focusY_ = state_.CursorY;
+  if (listener_ != nullptr) listener_->CellFocused(focusX_, focusY_);
+}
+
+void BoardNarration::CellMarkedDrawn() {
+  if (!CursorOnBoard(state_)) return;
+  const int x = state_.CursorX;
+  const int y = state_.CursorY;
+  Redrawn(state_.Entry[x][y] != state_.Solution[x][y]);
+  // The end of the game draws every cell marked, one after another; a verdict met twice (a
+  // nested digit judges the board again) is given once.
+  if (++markedInARow_ % kCellCount != 0) return;
+  int wrong = 0;
+  for (const auto& column : shown_) {
+    for (const CellLook& look : column) wrong += look.Crossed ? 1 : 0;
+  }
+  SetVerdict(DescribeVerdict(wrong));
+}
+
+void BoardNarration::SuccessShown(const std::string& time) {
+  markedInARow_ = 0;
+  SetVerdict(DescribeVerdict(0, time));
+}
+
+std::string BoardNarration::CellName(int x, int y) const {
+  return DescribeCell(shown_[x][y], x, y);
+}
+
+void BoardNarration::Redrawn(bool crossed) {
+  if (!CursorOnBoard(state_)) return;
+  const int x = state_.CursorX;
+  const int y = state_.CursorY;
+  const CellLook look = LookOf(state_, x, y, crossed);
+  if (look == shown_[x][y]) return;
+  shown_[x][y] = look;
+  if (listener_ != nullptr) listener_->CellChanged(x, y);
+}
+
+void BoardNarration::SetVerdict(const std::string& verdict) {
+  if (verdict == verdict_) return;
+  verdict_ = verdict;
+  if (listener_ != nullptr) listener_->VerdictChanged(verdict_);
+}
+
+}  // namespace gridon

@@ -1,0 +1,68 @@
+// The board as a screen reader follows it: which cell has the cursor, what each cell shows and
+// the verdict, learnt from the drawing operations alone.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "board/CellDescription.h"
+#include "core/GameState.h"
+
+namespace gridon {
+
+// Told what a listener must pass on: the cursor went to another cell, a cell shows something
+// else, a verdict was given or withdrawn.
+class NarrationListener {
+ public:
+  virtual ~NarrationListener() = default;
+  virtual void CellFocused(int x, int y) = 0;
+  virtual void CellChanged(int x, int y) = 0;
+  // The new verdict, or "" when a new board withdraws the old one.
+  virtual void VerdictChanged(const std::string& verdict) = 0;
+};
+
+// Every drawing of the board passes through the window, whoever draws (the deal, play, the
+// generator, a restored game), so the window reports each drawing here and nothing in the play
+// rules needs to know about screen readers. What is reported follows the screen: a cell drawn
+// at the cursor shows its state from then on, a cursor drawn is the focus, a cross lasts until
+// the cell is drawn over.
+class BoardNarration {
+ public:
+  explicit BoardNarration(const GameState& state);
+
+  void SetListener(NarrationListener* listener) { listener_ = listener; }
+
+  // The drawing operations, each reported right after it has drawn.
+  void GridDrawn();
+  void CellDrawn();
+  void CursorDrawn();
+  void CellMarkedDrawn();
+  // `time` is the game's final time, "" when there is none to tell.
+  void SuccessShown(const std::string& time = "");
+
+  // The cell's name as DescribeCell words it.
+  std::string CellName(int x, int y) const;
+  // The cell the cursor was last drawn on; false before any.
+  bool HasFocus() const { return focusX_ >= 0; }
+  int FocusX() const { return focusX_; }
+  int FocusY() const { return focusY_; }
+  // "" while no verdict stands.
+  const std::string& Verdict() const { return verdict_; }
+
+ private:
+  // The cursor's cell was drawn anew: tell the listener when it shows something else now.
+  void Redrawn(bool crossed);
+  void SetVerdict(const std::string& verdict);
+
+  const GameState& state_;
+  NarrationListener* listener_ = nullptr;
+  // What each cell showed when last reported, [x][y].
+  std::array<std::array<CellLook, 9>, 9> shown_{};
+  int focusX_ = -1;
+  int focusY_ = -1;
+  // Crossed cells drawn since the last other drawing: a whole walk ends in a verdict.
+  int markedInARow_ = 0;
+  std::string verdict_;
+};
+
+}  // namespace gridon

@@ -1,0 +1,165 @@
+// The board renderer: paints the grid, the cells and the success banner from the game state.
+#include "board/BoardRenderer.h"
+
+#include <cmath>
+#include <string>
+
+namespace gridon {
+namespace {
+
+constexpr Colour kFrameColour{191, 191, 0};
+constexpr Colour kBlack{0, 0, 0};
+constexpr Colour kBarColour{0, 0, 255};
+constexpr Colour kGivenFill{223, 223, 223};
+constexpr Colour kPlainFill{255, 255, 255};
+constexpr Colour kCursorColour{0, 127, 191};
+constexpr Colour kCrossColour{255, 0, 0};
+constexpr Colour kBannerColour{191, 191, 191};
+constexpr Colour kBannerTextColour{0, 127, 0};
+// Pencil marks: a violet apart from the black digits, the grey givens and the blue ring.
+constexpr Colour kMarkColour{112, 48, 176};
+
+// Marks are small digits in a 3 x 3 pattern inside the ring's inner edge (L + 6 .. R - 6): mark
+// d sits in slot ((d - 1) mod 3, (d - 1) div 3), nine pixels apart, its text's top-left corner
+// at (L + 8, T + 6) in the first slot. At this size a digit's ink is six pixels square and lands
+// from L + 8 and T + 8, two pixels clear of the ring.
+constexpr double kMarkPoints = 7.0;
+constexpr int kMarkLeft = 8;
+constexpr int kMarkTop = 6;
+constexpr int kMarkPitch = 9;
+
+// The banner's text is this many points larger than the board's font.
+constexpr double kBannerExtraPoints = 16.0;
+
+// Half-way values go to the even neighbour (14.5 -> 14, 15.5 -> 16), written out so that the
+// result does not depend on the floating-point rounding mode in force.
+double RoundHalfToEven(double value) {
+  const double lower = std::floor(value);
+  const double fraction = value - lower;
+  if (fraction < 0.5) return lower;
+  if (fraction > 0.5) return lower + 1.0;
+  return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+}
+
+struct CellBox {
+  int L;
+  int T;
+  int R;
+  int B;
+};
+
+CellBox CursorCell(const GameState& state) {
+  const int x = state.CursorX;
+  const int y = state.CursorY;
+  return {state.CellX1[x][y], state.CellY1[x][y], state.CellX2[x][y], state.CellY2[x][y]};
+}
+
+Colour FillColour(const GameState& state) {
+  return state.Given[state.CursorX][state.CursorY] > 0 ? kGivenFill : kPlainFill;
+}
+
+// The cell's digit in black at (L + 14, T + 10); an empty cell shows no text.
+void ApplyDigitRule(const GameState& state, Surface& surface, const CellBox& cell) {
+  const std::int32_t digit = state.Entry[state.CursorX][state.CursorY];
+  if (digit <= 0) return;
+  surface.SetTextPosition(cell.L + 14, cell.T + 10);
+  surface.DrawText(std::to_string(digit));
+}
+
+// The cell's pencil marks, shown only while it is neither a given nor filled. The font size goes
+// back to what it was, so a cell without marks draws exactly as before.
+void ApplyMarkRule(const GameState& state, Surface& surface, const CellBox& cell) {
+  const int x = state.CursorX;
+  const int y = state.CursorY;
+  const std::uint16_t marks = state.Marks[x][y];
+  if (marks == 0 || state.Given[x][y] != 0 || state.Entry[x][y] != 0) return;
+  const double fontSize = surface.FontSize();
+  surface.SetTextColour(kMarkColour);
+  surface.SetFontSize(kMarkPoints);
+  for (int digit = 1; digit <= 9; ++digit) {
+    if ((marks & (1u << (digit - 1))) == 0) continue;
+    surface.SetTextPosition(cell.L + kMarkLeft + kMarkPitch * ((digit - 1) % 3),
+                            cell.T + kMarkTop + kMarkPitch * ((digit - 1) / 3));
+    surface.DrawText(std::to_string(digit));
+  }
+  surface.SetFontSize(fontSize);
+  surface.SetTextColour(kBlack);
+}
+
+}  // namespace
+
+void BoardRenderer::DrawGrid() {
+  surface_.Clear();
+  for (int x = 0; x < 9; ++x) {
+    for (int y = 0; y < 9; ++y) {
+      const int left = state_.CellX1[x][y];
+      const int top = state_.CellY1[x][y];
+      const int right = state_.CellX2[x][y];
+      const int bottom = state_.CellY2[x][y];
+      surface_.OutlineBox(left, top, right, bottom, kFrameColour);
+      surface_.FillBox(left + 2, top + 2, right - 2, bottom - 2, kBlack);
+    }
+  }
+  // Bars two pixels thick over every block boundary and the board's outer frame; index 9 of
+  // the tables holds the board's far edge.
+  const int nearEdge = state_.CellX1[0][0];
+  const int farEdge = state_.CellX1[9][0];
+  for (int k = 0; k <= 9; k += 3) {
+    const int edge = state_.CellX1[k][0];
+    surface_.FillBox(nearEdge - 1, edge - 1, farEdge, edge, kBarColour);
+    surface_.FillBox(edge - 1, nearEdge - 1, edge, farEdge, kBarColour);
+  }
+}
+
+void BoardRenderer::DrawCell() {
+  const CellBox cell = CursorCell(state_);
+  surface_.SetTextColour(kBlack);
+  surface_.FillBox(cell.L + 2, cell.T + 2, cell.R - 2, cell.B - 2, FillColour(state_));
+  ApplyMarkRule(state_, surface_, cell);
+  ApplyDigitRule(state_, surface_, cell);
+}
+
+void BoardRenderer::DrawCursor() {
+  const CellBox cell = CursorCell(state_);
+  surface_.SetTextColour(kBlack);
+  surface_.FillBox(cell.L + 2, cell.T + 2, cell.R - 2, cell.B - 2, kCursorColour);
+  surface_.FillBox(cell.L + 6, cell.T + 6, cell.R - 6, cell.B - 6, FillColour(state_));
+  ApplyMarkRule(state_, surface_, cell);
+  ApplyDigitRule(state_, surface_, cell);
+}
+
+void BoardRenderer::DrawCellMarked() {
+  const CellBox cell = CursorCell(state_);
+  const auto [L, T, R, B] = cell;
+  surface_.SetTextColour(kBlack);
+  surface_.FillBox(L + 2, T + 2, R - 2, B - 2, FillColour(state_));
+  const int x = state_.CursorX;
+  const int y = state_.CursorY;
+  if (state_.Entry[x][y] != state_.Solution[x][y]) {
+    // Two strokes, each three one-pixel lines side by side.
+    surface_.Line(L + 2, T + 2, R - 2, B - 2, kCrossColour);
+    surface_.Line(L + 3, T + 2, R - 2, B - 3, kCrossColour);
+    surface_.Line(L + 2, T + 3, R - 3, B - 2, kCrossColour);
+    surface_.Line(R - 2, T + 2, L + 2, B - 2, kCrossColour);
+    surface_.Line(R - 3, T + 2, L + 2, B - 3, kCrossColour);
+    surface_.Line(R - 2, T + 3, L + 3, B - 2, kCrossColour);
+  } else {
+    // Marks never share a cell with a cross.
+    ApplyMarkRule(state_, surface_, cell);
+  }
+  ApplyDigitRule(state_, surface_, cell);
+}
+
+void BoardRenderer::ShowSuccess() {
+  // The band covers rows 3 to 5 from the left edge of column 0 to the right edge of column 8.
+  surface_.FillBox(state_.CellX1[0][0], state_.CellY1[0][3], state_.CellX2[8][0],
+                   state_.CellY2[0][5], kBannerColour);
+  surface_.SetTextColour(kBannerTextColour);
+  surface_.SetTextPosition(state_.CellX1[1][0] + 20, state_.CellY1[0][4] - 2);
+  const double remembered = RoundHalfToEven(surface_.FontSize());
+  surface_.SetFontSize(surface_.FontSize() + kBannerExtraPoints);
+  surface_.DrawText("SUCCESS!!!");
+  surface_.SetFontSize(remembered);
+}
+
+}  // namespace gridon

@@ -1,0 +1,48 @@
+// The board for assistive technology: a table of 81 cells that screen readers can read, the
+// cursor's cell as its focused cell, and the verdict announced.
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "board/BoardNarration.h"
+
+namespace gridon {
+
+// Announces the verdict to assistive technology. It has no size and paints nothing: it shows,
+// and is read, while a verdict stands.
+class VerdictNotice : public QWidget {
+ public:
+  explicit VerdictNotice(QWidget* parent);
+};
+
+// Lies over the board's cells and paints nothing; clicks pass through it to the drawing area.
+// Its accessible interface is the table; the cells' names come from the narration, which the
+// window keeps told of every drawing.
+class BoardTable : public QWidget, public NarrationListener {
+ public:
+  BoardTable(const BoardNarration& narration, QWidget* parent);
+
+  const BoardNarration& Narration() const { return narration_; }
+  VerdictNotice* Notice() const { return notice_; }
+
+  // The keyboard focus went to the hidden focus holder, which stands for the board: once Qt has
+  // reported that, report the cursor's cell as focused.
+  void HandFocusToCursorCell();
+
+  // NarrationListener
+  void CellFocused(int x, int y) override;
+  void CellChanged(int x, int y) override;
+  void VerdictChanged(const std::string& verdict) override;
+
+ private:
+  void ReportFocus(int x, int y);
+
+  const BoardNarration& narration_;
+  VerdictNotice* notice_;
+};
+
+// Lets Qt's accessibility find the table and the notice; safe to call more than once.
+void InstallBoardAccessibility();
+
+}  // namespace gridon

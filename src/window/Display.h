@@ -1,0 +1,226 @@
+// The game's one window, `Display`: menus, notice panel, digit buttons, start-up and closing.
+#pragma once
+
+#include <QLineEdit>
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "board/BoardNarration.h"
+#include "board/BoardRenderer.h"
+#include "core/BoardDrawing.h"
+#include "core/Clock.h"
+#include "core/GameConstants.h"
+#include "core/GameHost.h"
+#include "core/GameState.h"
+#include "core/RandomSource.h"
+#include "player/GameClock.h"
+#include "player/GameSnapshot.h"
+#include "player/PlayerTools.h"
+#include "print/PrintCommands.h"
+#include "window/BoardAccessible.h"
+#include "window/BoardView.h"
+#include "window/BoundedEventRun.h"
+#include "window/CommandLine.h"
+#include "window/DigitColumn.h"
+#include "window/EditMenu.h"
+#include "window/FileMenu.h"
+#include "window/GameKeeper.h"
+#include "window/ImageSurface.h"
+#include "window/NoticePanel.h"
+#include "window/WindowClock.h"
+
+class QAction;
+class QPagedPaintDevice;
+class QCloseEvent;
+class QKeyEvent;
+
+namespace gridon {
+
+// How start-up ended.
+enum class LoadOutcome {
+  // The first puzzle is dealt; the event loop takes over.
+  Running,
+  // The program ends now with status 0: a close asked for during start-up, or the puzzle set
+  // written. No further event has run.
+  Ended,
+  // The library or the puzzle set could not be read or written; Message says why. The program
+  // ends with a non-zero status once the player has seen the message.
+  Failed,
+};
+
+struct LoadResult {
+  LoadOutcome Outcome = LoadOutcome::Running;
+  std::string Message;
+};
+
+// Holds the game's whole state and implements the window operations the deal, play, the
+// generator and the writer draw through. Input reaches the play rules only once the library is
+// indexed: before that (and while the puzzle-set writer's generator lets events run) menu
+// commands, keys, board clicks and digit buttons are ignored, so nothing can change the board
+// under a search or before there is a library. Closing follows QuitFlag: a close asked for
+// before start-up has set it is cancelled and recorded; afterwards it ends the program.
+class Display : public QMainWindow, public BoardDrawing, public GameHost, public GameHolder {
+ public:
+  // `programDir` holds the library files (the executable's folder in the real program).
+  Display(const Clock& clock, std::filesystem::path programDir,
+          StartupMode mode = StartupMode::Play);
+  ~Display() override;
+
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  // Start-up, called once right after construction: shows the window, lays out the board and
+  // the digit column, loads and indexes the library and deals the first puzzle; in puzzle-set
+  // mode it writes the puzzle set instead of loading the library.
+  LoadResult Load();
+
+  // Keeps the game in `folder` between runs: saved at close and a few seconds after each change,
+  // offered back by File > "Resume Last Game". Set before Load; without it nothing is kept.
+  void KeepGamesIn(std::filesystem::path folder);
+  // Once the event loop has ended: a save the close had to put off, because a handler was still
+  // running, is made now.
+  void SaveBeforeExit() { keeper_.SaveAtClose(); }
+  // The file the game is kept in; empty when none.
+  std::filesystem::path SavedGamePath() const;
+
+  // Deals `given` as it stands, with `solution` its one solution, as one undoable step: the
+  // paste and the command line's --puzzle. False when refused (a deal is being drawn).
+  bool PlayPuzzle(const DigitGrid& given, const DigitGrid& solution);
+
+  // A close request went through: the window is closed and the program is to end.
+  bool WasClosed() const { return closed_; }
+
+  // Once Load has returned, whatever its outcome: a note for standard error when the library
+  // could be played only as read from "Puzzles.all", since "Puzzles.dat" could not be rebuilt.
+  // Empty when there is nothing to say.
+  const std::string& LoadWarning() const { return loadWarning_; }
+
+  // The most input handlers (keys, clicks, digit buttons, menu commands) that have been running
+  // at once, one inside another's drawing: bounded by the depth of EventRun, however long a
+  // backlog of input was.
+  int DeepestHandlerNesting() const { return deepestHandlerNesting_; }
+  // Letting pending events run, nested up to a fixed depth: how deep it went and the stack that
+  // took. Tests may set another depth before start-up.
+  BoundedEventRun& EventRun() { return eventRun_; }
+
+  GameState& State() { return state_; }
+
+  // The time of the game in play, as the menu bar's corner shows it ("4:12"), for whatever
+  // announces the end of a game.
+  const GameClock& GameTime() const { return gameTime_->Time(); }
+  // Brings back a game's time with the game itself (undo, resume): running when its play is
+  // open. Call it once the game's state is back.
+  void RestoreGameTime(std::int64_t elapsedSeconds);
+
+  // What the print dialogs do once accepted: the game on the board, or a sheet of puzzles of the
+  // checked Difficulty dealt from the sheet's own random source. False when nothing could be
+  // printed (the device refused, or the library has no such puzzle); the game is untouched.
+  bool PrintGameTo(QPagedPaintDevice& device, PrintContent content);
+  bool PrintSheetTo(QPagedPaintDevice& device, const SheetChoice& choice);
+  // In the screen's device pixels: one per window pixel on an unscaled screen.
+  const QImage& SurfaceImage() const { return surface_.Image(); }
+
+  // BoardDrawing
+  void ClearSurface() override;
+  void DrawGrid() override;
+  void DrawCell() override;
+  void DrawCursor() override;
+  void DrawCellMarked() override;
+  void ShowSuccess() override;
+  void LetEventsRun() override;
+
+  // GameHost
+  void SetTitle(const std::string& title) override;
+  bool IsNewCluesChecked(int clues) const override;
+  bool IsNagVisible() const override;
+  void FocusMyFocus() override;
+  void EndProgram() override;
+
+  // GameHolder: the one place where the window takes the game as a whole, and the one place
+  // where it puts a whole game back on the board.
+  GameSnapshot CurrentGame() override;
+  void RestoreGame(const GameSnapshot& game) override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  // The clock pauses while the window is hidden or minimised.
+  // Key preview: every key typed in this window passes here before the focused control.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildMenus();
+  LoadResult RunStartUp();
+  LoadResult RunPuzzleSetWriter();
+  void OpenInput();
+  // Return, Enter, Escape and Space press Continue while the notice panel shows.
+  bool PreviewKey(QKeyEvent* event);
+  void NewPuzzle();
+  void ChooseClues(int clues);
+  void DealAsOneStep();
+  void PressContinue();
+  void PressDigitButton(int index);
+  void ClickBoard(const BoardClick& click);
+  void Undo();
+  void Redo();
+  void ResumeLastGame();
+  void CopyPuzzle();
+  void PastePuzzle();
+  // Offers the game the last run kept, once start-up has dealt.
+  void LookForSavedGame();
+  int CheckedClues() const;
+  // Run after every handler: Undo and Redo follow the history, and each change is saved soon after.
+  void UpdateEditMenu();
+  // A key that is one of the menus' shortcuts, which the focused line edit would claim.
+  bool IsMenuShortcut(const QKeyEvent& event) const;
+  void ShowDrawing();
+  // The clock follows play after every handler, and starts again at every deal.
+  void StartGameTime();
+  // Runs one input handler, counting how deep handlers are nested.
+  template <typename Handler>
+  void RunHandler(Handler handler);
+
+  GameState state_;
+  RandomSource random_;
+  const Clock& clock_;
+  const std::filesystem::path programDir_;
+  const StartupMode mode_;
+
+  ImageSurface surface_;
+  BoardRenderer renderer_{state_, surface_};
+  PrintCommands printing_{this, state_, clock_, [this] { return CheckedClues(); }};
+
+  // The game's time and its label; the clock never touches the board.
+  std::unique_ptr<WindowClock> gameTime_;
+  // What a screen reader learns of the board; every drawing operation reports to it.
+  BoardNarration narration_{state_};
+  BoardView* view_ = nullptr;
+  BoardTable* boardTable_ = nullptr;
+  NoticePanel* nag_ = nullptr;
+  QLineEdit* myFocus_ = nullptr;
+  DigitButtons digitButtons_{};
+  FileMenu* fileMenu_ = nullptr;
+  EditMenu* editMenu_ = nullptr;
+
+  PlayerTools tools_{state_, *this, *this};
+  GameKeeper keeper_{this,
+                     tools_,
+                     *this,
+                     {.InputOpen = [this] { return inputOpen_; },
+                      .HandlerRunning = [this] { return handlersRunning_ > 0; },
+                      .CheckedClues = [this] { return CheckedClues(); }}};
+
+  // The library is indexed: menu commands, keys, clicks and digit buttons reach the play rules.
+  bool inputOpen_ = false;
+  std::string loadWarning_;
+  bool loading_ = false;
+  bool closed_ = false;
+  BoundedEventRun eventRun_;
+  int handlersRunning_ = 0;
+  int deepestHandlerNesting_ = 0;
+};
+
+}  // namespace gridon

@@ -1,0 +1,49 @@
+// The game's time as the window keeps it.
+#include "window/WindowClock.h"
+
+#include <QEvent>
+#include <QMenuBar>
+
+namespace gridon {
+
+WindowClock::WindowClock(const Clock& clock, QMainWindow& window, QWidget& cover)
+    : time_(clock),
+      window_(window),
+      cover_(cover),
+      label_(new ClockLabel(time_, window.menuBar())) {
+  window.menuBar()->setCornerWidget(label_, Qt::TopRightCorner);
+  window.installEventFilter(this);
+  cover.installEventFilter(this);
+}
+
+// The label reads the clock: it goes first, unless the menu bar took it along already.
+WindowClock::~WindowClock() { delete label_.data(); }
+
+void WindowClock::Restart(bool playOpen) {
+  time_.Restart(playOpen);
+  FollowSight();
+}
+
+void WindowClock::Restore(std::int64_t elapsedSeconds, bool playOpen) {
+  time_.Restore(elapsedSeconds, playOpen);
+  FollowSight();
+}
+
+void WindowClock::FollowPlay(bool playOpen) {
+  time_.SetPlayOpen(playOpen);
+  label_->Refresh();
+}
+
+bool WindowClock::eventFilter(QObject* watched, QEvent* event) {
+  const bool sight = event->type() == QEvent::Show || event->type() == QEvent::Hide ||
+                     (watched == &window_ && event->type() == QEvent::WindowStateChange);
+  if (sight && (watched == &window_ || watched == &cover_)) FollowSight();
+  return QObject::eventFilter(watched, event);
+}
+
+void WindowClock::FollowSight() {
+  time_.SetSeen(window_.isVisible() && !window_.isMinimized() && cover_.isHidden());
+  label_->Refresh();
+}
+
+}  // namespace gridon

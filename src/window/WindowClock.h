@@ -1,0 +1,54 @@
+// The game's time as the window keeps it: the clock, its label in the menu bar's corner, and
+// the window and the notice panel it watches.
+#pragma once
+
+#include <QMainWindow>
+#include <QObject>
+#include <QPointer>
+#include <cstdint>
+
+#include "core/Clock.h"
+#include "player/GameClock.h"
+#include "window/ClockLabel.h"
+
+namespace gridon {
+
+// The time counts while play is open and the player can see the board: not while the window is
+// hidden or minimised, nor while the notice panel covers the board. It follows the window's and
+// the panel's showing and hiding by itself; play it is told. The window owns it as a member, so
+// it goes before the window's children.
+class WindowClock : public QObject {
+ public:
+  // Puts the label in the corner of `window`'s menu bar, where the window and the drawing area
+  // keep their sizes. `cover` is the panel that hides the board while it shows.
+  WindowClock(const Clock& clock, QMainWindow& window, QWidget& cover);
+  ~WindowClock() override;
+
+  WindowClock(const WindowClock&) = delete;
+  WindowClock& operator=(const WindowClock&) = delete;
+
+  const GameClock& Time() const { return time_; }
+  ClockLabel& Label() { return *label_; }
+
+  // A new game: from 0:00, running when its play is open.
+  void Restart(bool playOpen);
+  // A game brought back whole, with its time.
+  void Restore(std::int64_t elapsedSeconds, bool playOpen);
+  // Play opened or closed (the verdict stops the time at that moment); the label shows it.
+  void FollowPlay(bool playOpen);
+  // The same, without touching the label: for the verdict's own drawing.
+  void SetPlayOpen(bool playOpen) { time_.SetPlayOpen(playOpen); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FollowSight();
+
+  GameClock time_;
+  QMainWindow& window_;
+  QWidget& cover_;
+  QPointer<ClockLabel> label_;
+};
+
+}  // namespace gridon

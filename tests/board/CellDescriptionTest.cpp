@@ -1,0 +1,52 @@
+// Tests of the words a screen reader gets for a cell and for the verdict.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board/CellDescription.h"
+
+namespace gridon {
+namespace {
+
+constexpr std::uint16_t kMarks147 = (1U << 0) | (1U << 3) | (1U << 6);
+
+TEST(CellDescriptionTest, NamesACellAsAPersonReadsIt) {
+  struct Case {
+    CellLook Look;
+    int X;
+    int Y;
+    const char* Name;
+  };
+  const Case cases[] = {
+      {{7, true, 0, false}, 4, 2, "row 3, column 5: 7, given"},
+      {{0, false, 0, false}, 5, 2, "row 3, column 6: empty"},
+      {{4, false, 0, false}, 5, 2, "row 3, column 6: 4"},
+      {{0, false, kMarks147, false}, 5, 2, "row 3, column 6: empty, marks 1 4 7"},
+      // The board shows marks only on an empty cell, and so does its name.
+      {{4, false, kMarks147, false}, 5, 2, "row 3, column 6: 4"},
+      {{0, false, 1U << 8, false}, 8, 8, "row 9, column 9: empty, marks 9"},
+      {{4, false, 0, true}, 1, 0, "row 1, column 2: 4, wrong"},
+      {{0, false, 0, true}, 0, 8, "row 9, column 1: empty, wrong"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DescribeCell(c.Look, c.X, c.Y), c.Name);
+}
+
+TEST(CellDescriptionTest, TheVerdictCountsTheWrongCells) {
+  EXPECT_EQ(DescribeVerdict(0), "Solved");
+  EXPECT_EQ(DescribeVerdict(0, "4:12"), "Solved in 4:12");
+  EXPECT_EQ(DescribeVerdict(2, "4:12"), "Not solved: 2 wrong cells");
+  EXPECT_EQ(DescribeVerdict(1), "Not solved: 1 wrong cell");
+  EXPECT_EQ(DescribeVerdict(54), "Not solved: 54 wrong cells");
+}
+
+TEST(CellDescriptionTest, TheLookComesFromTheBoardFields) {
+  GameState state;
+  state.Entry[2][3] = 5;
+  state.Given[2][3] = 5;
+  state.Marks[2][3] = kMarks147;
+  EXPECT_EQ(LookOf(state, 2, 3, true), (CellLook{5, true, kMarks147, true}));
+  EXPECT_EQ(LookOf(state, 3, 2, false), CellLook{});
+}
+
+}  // namespace
+}  // namespace gridon

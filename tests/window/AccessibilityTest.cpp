@@ -1,0 +1,214 @@
+// The board as assistive technology reads it, through Qt's accessibility interfaces offscreen.
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <QAccessible>
+#include <QRegularExpression>
+#include <vector>
+
+#include "GameFixture.h"
+#include "board/CellDescription.h"
+
+namespace gridon {
+namespace {
+
+// An accessibility event as a screen reader would have taken it in, when it came.
+struct Heard {
+  QAccessible::Event Type;
+  QAccessible::Role Role;
+  QString Name;
+};
+
+std::vector<Heard>& HeardEvents() {
+  static std::vector<Heard> heard;
+  return heard;
+}
+
+void Listen(QAccessibleEvent* event) {
+  QAccessibleInterface* iface = event->accessibleInterface();
+  HeardEvents().push_back({event->type(), iface != nullptr ? iface->role() : QAccessible::NoRole,
+                           iface != nullptr ? iface->text(QAccessible::Name) : QString()});
+}
+
+// The game with a screen reader listening from before the window was made.
+class AccessibilityTest : public testing::GameFixture {
+ protected:
+  void SetUp() override {
+    QAccessible::installUpdateHandler(Listen);
+    // What a screen reader's arrival does on the desktop; Qt offers it to tests only through
+    // the platform's accessibility object.
+    SetAccessibilityActive(true);
+    GameFixture::SetUp();
+  }
+  void TearDown() override {
+    GameFixture::TearDown();
+    SetAccessibilityActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+    HeardEvents().clear();
+  }
+
+  static void SetAccessibilityActive(bool active) {
+    QPlatformAccessibility* platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    ASSERT_NE(platform, nullptr);
+    platform->setActive(active);
+  }
+
+  QAccessibleInterface* Board() {
+    return QAccessible::queryAccessibleInterface(Find<QWidget>("BoardTable"));
+  }
+  QAccessibleInterface* Cell(int x, int y) { return Board()->tableInterface()->cellAt(y, x); }
+
+  // The name the board's fields give the cell, with no cross on it.
+  std::string NameFromState(int x, int y) {
+    return DescribeCell(LookOf(State(), x, y, false), x, y);
+  }
+
+  std::vector<Heard> Take(QAccessible::Event type) {
+    std::vector<Heard> taken;
+    for (const Heard& heard : HeardEvents()) {
+      if (heard.Type == type) taken.push_back(heard);
+    }
+    HeardEvents().clear();
+    return taken;
+  }
+
+  // Lets posted events run, as the event loop would between two keys.
+  static void Settle() { QCoreApplication::processEvents(); }
+};
+
+TEST_F(AccessibilityTest, TheBoardIsATableOf81CellsNamedFromTheBoard) {
+  ASSERT_TRUE(QAccessible::isActive());
+  QAccessibleInterface* board = Board();
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->role(), QAccessible::Table);
+  ASSERT_NE(board->tableInterface(), nullptr);
+  EXPECT_EQ(board->tableInterface()->rowCount(), 9);
+  EXPECT_EQ(board->tableInterface()->columnCount(), 9);
+  ASSERT_EQ(board->childCount(), 81);
+  // The window's tree reaches it.
+  QAccessibleInterface* area = QAccessible::queryAccessibleInterface(Find<QWidget>("DrawingArea"));
+  EXPECT_GE(area->indexOfChild(board), 0);
+
+  const QRegularExpression form(
+      QStringLiteral("^row [1-9], column [1-9]: (empty|[1-9](, given)?)$"));
+  for (int x = 0; x < 9; ++x) {
+    for (int y = 0; y < 9; ++y) {
+      QAccessibleInterface* cell = Cell(x, y);
+      ASSERT_NE(cell, nullptr);
+      EXPECT_EQ(cell->role(), QAccessible::Cell);
+      EXPECT_EQ(board->child(y * 9 + x), cell);
+      EXPECT_EQ(board->indexOfChild(cell), y * 9 + x);
+      EXPECT_EQ(cell->parent(), board);
+      const QString name = cell->text(QAccessible::Name);
+      EXPECT_TRUE(form.match(name).hasMatch()) << name.toStdString();
+      EXPECT_EQ(name.toStdString(), NameFromState(x, y));
+      EXPECT_EQ(cell->tableCellInterface()->rowIndex(), y);
+      EXPECT_EQ(cell->tableCellInterface()->columnIndex(), x);
+      // The cursor's cell, and it alone, is focused and selected.
+      const bool cursor = x == 4 && y == 4;
+      EXPECT_EQ(cell->state().focused, cursor) << x << ", " << y;
+      EXPECT_EQ(cell->tableCellInterface()->isSelected(), cursor) << x << ", " << y;
+      // It lies where the cell is drawn.
+      const QWidget* drawingArea = Find<QWidget>("DrawingArea");
+      EXPECT_EQ(cell->rect().center(),
+                drawingArea->mapToGlobal(QPoint(CellEdge(x) + 20, CellEdge(y) + 20)));
+    }
+  }
+  EXPECT_EQ(board->focusChild(), Cell(4, 4));
+  EXPECT_EQ(board->tableInterface()->selectedCells(), QList<QAccessibleInterface*>{Cell(4, 4)});
+}
+
+TEST_F(AccessibilityTest, FocusFollowsTheCursorAndAnEntryRenamesItsCell) {
+  Key(Qt::Key_Return);
+  Settle();
+  HeardEvents().clear();
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Down);
+  auto focus = Take(QAccessible::Focus);
+  ASSERT_EQ(focus.size(), 2u);
+  EXPECT_EQ(focus[0].Name.toStdString(), NameFromState(5, 4));
+  EXPECT_EQ(focus[1].Name.toStdString(), NameFromState(5, 5));
+  EXPECT_EQ(Board()->focusChild(), Cell(5, 5));
+  EXPECT_FALSE(Cell(4, 4)->state().focused);
+
+  const auto [x, y] = EmptyCells().front();
+  MoveTo(x, y);
+  HeardEvents().clear();
+  const int digit = State().Solution[x][y] % 9 + 1;
+  Digit(digit);
+  const auto renamed = Take(QAccessible::NameChanged);
+  ASSERT_EQ(renamed.size(), 1u);
+  EXPECT_EQ(renamed[0].Role, QAccessible::Cell);
+  EXPECT_EQ(renamed[0].Name,
+            QStringLiteral("row %1, column %2: %3").arg(y + 1).arg(x + 1).arg(digit));
+  // A move that draws the same cells again says nothing new about them.
+  Key(Qt::Key_Escape);
+  EXPECT_TRUE(Take(QAccessible::NameChanged).empty());
+}
+
+TEST_F(AccessibilityTest, TheFocusHolderIsTheBoardAndHandsTheFocusToTheCursorCell) {
+  QLineEdit* myFocus = Find<QLineEdit>("MyFocus");
+  QAccessibleInterface* holder = QAccessible::queryAccessibleInterface(myFocus);
+  EXPECT_EQ(holder->text(QAccessible::Name), QStringLiteral("board"));
+
+  Find<QPushButton>("Continue")->setFocus();
+  Settle();
+  HeardEvents().clear();
+  myFocus->setFocus();
+  Settle();
+  const auto focus = Take(QAccessible::Focus);
+  ASSERT_FALSE(focus.empty());
+  EXPECT_EQ(focus.back().Role, QAccessible::Cell);
+  EXPECT_EQ(focus.back().Name.toStdString(), NameFromState(4, 4));
+}
+
+TEST_F(AccessibilityTest, TheHiddenNoticePanelIsInvisibleToScreenReaders) {
+  QAccessibleInterface* nag = QAccessible::queryAccessibleInterface(Find<QWidget>("Nag"));
+  EXPECT_FALSE(nag->state().invisible);
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(nag->state().invisible);
+  for (int i = 0; i < nag->childCount(); ++i) EXPECT_TRUE(nag->child(i)->state().invisible);
+}
+
+TEST_F(AccessibilityTest, TheVerdictIsAnnouncedAndANewDealWithdrawsIt) {
+  QWidget* notice = Find<QWidget>("VerdictNotice");
+  QAccessibleInterface* announcer = QAccessible::queryAccessibleInterface(notice);
+  EXPECT_EQ(announcer->role(), QAccessible::Notification);
+  EXPECT_TRUE(announcer->state().invisible);
+
+  struct Case {
+    int Wrong;
+    QString Verdict;
+  };
+  for (const Case& c : {Case{0, QStringLiteral("Solved in 0:00")},
+                        Case{1, QStringLiteral("Not solved: 1 wrong cell")},
+                        Case{2, QStringLiteral("Not solved: 2 wrong cells")}}) {
+    Find<QAction>("New")->trigger();
+    EXPECT_TRUE(announcer->state().invisible) << c.Wrong;
+    const DigitGrid solution = State().Solution;
+    const auto cells = EmptyCells();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const auto [x, y] = cells[i];
+      MoveTo(x, y);
+      const bool wrong = static_cast<int>(i) < c.Wrong;
+      HeardEvents().clear();
+      Digit(wrong ? solution[x][y] % 9 + 1 : solution[x][y]);
+    }
+    const auto alerts = Take(QAccessible::Alert);
+    ASSERT_EQ(alerts.size(), 1u) << c.Wrong;
+    EXPECT_EQ(alerts[0].Role, QAccessible::Notification);
+    EXPECT_EQ(alerts[0].Name, c.Verdict);
+    EXPECT_FALSE(announcer->state().invisible);
+    EXPECT_EQ(announcer->text(QAccessible::Name), c.Verdict);
+    if (c.Wrong > 0) {
+      EXPECT_TRUE(Cell(cells[0].first, cells[0].second)
+                      ->text(QAccessible::Name)
+                      .endsWith(QStringLiteral(", wrong")));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace gridon

@@ -1,0 +1,167 @@
+// Tests of what the window hands the play rules for a Qt key, and of the command line.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <string>
+
+#include "core/ProgramInfo.h"
+#include "window/CommandLine.h"
+#include "window/KeyInput.h"
+
+namespace gridon {
+namespace {
+
+TEST(KeyInputTest, TurnsQtKeysIntoKeyCodesShiftMasksAndCharacters) {
+  struct Case {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+    KeyInput expected;
+  };
+  const Case cases[] = {
+      {Qt::Key_Left, Qt::NoModifier, "", {37, 0, 0}},
+      {Qt::Key_Up, Qt::NoModifier, "", {38, 0, 0}},
+      {Qt::Key_Right, Qt::ShiftModifier, "", {39, 1, 0}},
+      {Qt::Key_Down, Qt::ControlModifier | Qt::AltModifier, "", {40, 6, 0}},
+      // Arrows of the keypad are arrows too, and the keypad flag is no shift.
+      {Qt::Key_Left, Qt::KeypadModifier, "", {37, 0, 0}},
+      {Qt::Key_7, Qt::NoModifier, "7", {55, 0, 55}},
+      {Qt::Key_0, Qt::KeypadModifier, "0", {96, 0, 48}},
+      // Qt's own codes for these are 37..40: they must not move the cursor.
+      {Qt::Key_Percent, Qt::ShiftModifier, "%", {0, 1, 37}},
+      {Qt::Key_Ampersand, Qt::ShiftModifier, "&", {0, 1, 38}},
+      {Qt::Key_Apostrophe, Qt::NoModifier, "'", {0, 0, 39}},
+      {Qt::Key_ParenLeft, Qt::ShiftModifier, "(", {0, 1, 40}},
+      {Qt::Key_A, Qt::NoModifier, "a", {65, 0, 97}},
+      {Qt::Key_A, Qt::ShiftModifier, "A", {65, 1, 65}},
+      // With Ctrl or Alt a key is a command and types nothing.
+      {Qt::Key_5, Qt::ControlModifier, "5", {53, 2, 0}},
+      {Qt::Key_5, Qt::AltModifier, "5", {53, 4, 0}},
+      {Qt::Key_Return, Qt::NoModifier, "\r", {13, 0, 0}},
+      {Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)), {27, 0, 0}},
+      {Qt::Key_Space, Qt::NoModifier, " ", {32, 0, 32}},
+      {Qt::Key_Eacute, Qt::NoModifier, QString::fromUtf8("\u00e9"), {0, 0, 0}},
+      {Qt::Key_F1, Qt::NoModifier, "", {112, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const KeyInput got = TranslateKey(c.key, c.modifiers, c.text);
+    EXPECT_EQ(got.KeyCode, c.expected.KeyCode) << c.text.toStdString() << " key " << c.key;
+    EXPECT_EQ(got.ShiftMask, c.expected.ShiftMask) << c.text.toStdString() << " key " << c.key;
+    EXPECT_EQ(got.CharCode, c.expected.CharCode) << c.text.toStdString() << " key " << c.key;
+  }
+}
+
+TEST(KeyInputTest, CtrlWithADigitAloneIsAPencilMark) {
+  struct Case {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int mark;
+  };
+  const Case cases[] = {
+      {Qt::Key_1, Qt::ControlModifier, 1},
+      {Qt::Key_9, Qt::ControlModifier, 9},
+      {Qt::Key_5, Qt::ControlModifier | Qt::KeypadModifier, 5},
+      {Qt::Key_0, Qt::ControlModifier, 0},
+      {Qt::Key_5, Qt::NoModifier, 0},
+      {Qt::Key_5, Qt::ControlModifier | Qt::ShiftModifier, 0},
+      {Qt::Key_5, Qt::ControlModifier | Qt::AltModifier, 0},
+      {Qt::Key_A, Qt::ControlModifier, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TranslateKey(c.key, c.modifiers, {}).MarkDigit, c.mark)
+        << c.key << " with " << c.modifiers.toInt();
+  }
+}
+
+TEST(KeyInputTest, ReturnEnterEscapeAndSpaceAloneDismissTheNotice) {
+  for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space}) {
+    EXPECT_TRUE(DismissesNotice(key, Qt::NoModifier)) << key;
+    EXPECT_FALSE(DismissesNotice(key, Qt::ShiftModifier)) << key;
+    EXPECT_FALSE(DismissesNotice(key, Qt::ControlModifier)) << key;
+  }
+  EXPECT_TRUE(DismissesNotice(Qt::Key_Enter, Qt::KeypadModifier));
+  for (const int key : {Qt::Key_5, Qt::Key_Left, Qt::Key_Tab, Qt::Key_A}) {
+    EXPECT_FALSE(DismissesNotice(key, Qt::NoModifier)) << key;
+  }
+}
+
+TEST(CommandLineTest, AcceptsOnlyItsOwnOptions) {
+  struct Case {
+    QStringList arguments;  // after the program's name
+    StartupMode mode;
+    bool help;
+    bool version;
+  };
+  const Case good[] = {
+      {{}, StartupMode::Play, false, false},
+      {{"--write-puzzle-set"}, StartupMode::WritePuzzleSet, false, false},
+      {{"--help"}, StartupMode::Play, true, false},
+      {{"-h"}, StartupMode::Play, true, false},
+      {{"--version"}, StartupMode::Play, false, true},
+      {{"-v"}, StartupMode::Play, false, true},
+      {{"-hv"}, StartupMode::Play, true, true},
+      {{"--help-all"}, StartupMode::Play, false, false},
+  };
+  for (const Case& c : good) {
+    const CommandLine parsed = ParseCommandLine(QStringList{"gridon"} + c.arguments);
+    const std::string name = c.arguments.join(' ').toStdString();
+    EXPECT_TRUE(parsed.Error.empty()) << name << ": " << parsed.Error;
+    EXPECT_EQ(parsed.Mode, c.mode) << name;
+    EXPECT_EQ(parsed.ShowHelp, c.help) << name;
+    EXPECT_EQ(parsed.ShowVersion, c.version) << name;
+  }
+  const QStringList bad[] = {
+      {"--bogus"},    {"--write-puzzle-set", "extra"}, {"write-puzzle-set"}, {""}, {"-x"},
+      {"--version=2"}};
+  for (const QStringList& arguments : bad) {
+    EXPECT_FALSE(ParseCommandLine(QStringList{"gridon"} + arguments).Error.empty())
+        << arguments.join(' ').toStdString();
+  }
+}
+
+TEST(CommandLineTest, HelpAllAsksForTheToolkitsOptionsToo) {
+  const CommandLine parsed = ParseCommandLine({"gridon", "--help-all"});
+  EXPECT_TRUE(parsed.Error.empty());
+  EXPECT_TRUE(parsed.ShowHelpAll);
+  EXPECT_FALSE(ParseCommandLine({"gridon", "-h"}).ShowHelpAll);
+}
+
+TEST(CommandLineTest, TheToolkitsOptionsAreTakenOutWithTheirValuesBeforeTheGameReadsItsOwn) {
+  struct Case {
+    QStringList Arguments;
+    QStringList Kept;
+  };
+  const Case cases[] = {
+      {{"gridon", "-platform", "offscreen", "--version"}, {"gridon", "--version"}},
+      {{"gridon", "--platform", "xcb"}, {"gridon"}},
+      {{"gridon", "-style=fusion", "-reverse", "--write-puzzle-set"},
+       {"gridon", "--write-puzzle-set"}},
+      {{"gridon", "-qmljsdebugger=port:1", "-h"}, {"gridon", "-h"}},
+      // The game's own options and anything unknown stay, to be judged.
+      {{"gridon", "--bogus", "-platformx", "-v"}, {"gridon", "--bogus", "-platformx", "-v"}},
+      // A value that is missing at the end takes nothing with it.
+      {{"gridon", "--help", "-display"}, {"gridon", "--help"}},
+      // The program's own name is never an option.
+      {{"-reverse", "-reverse"}, {"-reverse"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WithoutToolkitOptions(c.Arguments), c.Kept) << c.Arguments.join(' ').toStdString();
+  }
+}
+
+TEST(CommandLineTest, UsageNamesTheProgramAndEveryOptionAndTheVersionComesFromTheProject) {
+  const std::string usage = UsageText();
+  EXPECT_EQ(usage.rfind("Usage: gridon [options]\n", 0), 0u) << usage;
+  for (const char* option : {"--write-puzzle-set", "-h, --help", "-v, --version"}) {
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  }
+  // The toolkit's options only in the full text, which begins with the usage.
+  EXPECT_EQ(usage.find("-platform"), std::string::npos);
+  const std::string full = FullUsageText();
+  EXPECT_EQ(full.rfind(usage, 0), 0u);
+  EXPECT_NE(full.find("\n  -platform name "), std::string::npos) << full;
+  EXPECT_EQ(VersionText(), std::string("gridon ") + kVersion + "\n");
+}
+
+}  // namespace
+}  // namespace gridon
