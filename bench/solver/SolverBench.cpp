@@ -1,0 +1,2 @@
+// Benchmarks of the solver.
+#include <benchmark/benchmark.h>
