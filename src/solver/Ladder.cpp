@@ -27,6 +27,22 @@ constexpr std::array kLadder = {
          [](const SolverGrid& g, Step& s) { return FindNakedSubset(g, 3, s); }},
     Rung{Technique::HiddenTriple,
          [](const SolverGrid& g, Step& s) { return FindHiddenSubset(g, 3, s); }},
+    Rung{Technique::NakedQuad,
+         [](const SolverGrid& g, Step& s) { return FindNakedSubset(g, 4, s); }},
+    Rung{Technique::HiddenQuad,
+         [](const SolverGrid& g, Step& s) { return FindHiddenSubset(g, 4, s); }},
+    Rung{Technique::XWing, [](const SolverGrid& g, Step& s) { return FindFish(g, 2, s); }},
+    Rung{Technique::Skyscraper, FindSkyscraper},
+    Rung{Technique::TwoStringKite, FindTwoStringKite},
+    Rung{Technique::XYWing, FindXYWing},
+    Rung{Technique::XYZWing, FindXYZWing},
+    Rung{Technique::UniqueRectangle, FindUniqueRectangle},
+    Rung{Technique::Swordfish, [](const SolverGrid& g, Step& s) { return FindFish(g, 3, s); }},
+    Rung{Technique::SimpleColouring, FindSimpleColouring},
+    Rung{Technique::Jellyfish, [](const SolverGrid& g, Step& s) { return FindFish(g, 4, s); }},
+    Rung{Technique::XChain, FindXChain},
+    Rung{Technique::XYChain, FindXYChain},
+    Rung{Technique::AlternatingChain, FindAlternatingChain},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "solver/SolverGrid.h"
@@ -76,6 +77,11 @@ struct Step {
   }
   bool MakesProgress() const { return !Placements.empty() || !Eliminations.empty(); }
 };
+
+// Adds to `out` the elimination of d from every cell that holds it as a candidate and sees each
+// of `cells` (none of them itself).
+void AddSeenByAll(const SolverGrid& grid, std::initializer_list<int> cells, int d,
+                  std::vector<CellDigit>& out);
 
 // Fills the step's placements and takes out its eliminations.
 void ApplyStep(SolverGrid& grid, const Step& step);
