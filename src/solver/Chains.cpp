@@ -90,7 +90,7 @@ struct ChainSearch {
   }
 
   // The eliminations of a chain from `first` (false) to `last` (true): one of them holds.
-  void Eliminations(int first, int last, std::vector<CellDigit>& out) const {
+  void Eliminations(int first, int last, std::vector<Candidate>& out) const {
     const int a = NodeCell(first);
     const int b = NodeCell(last);
     const int da = NodeDigit(first);
@@ -126,7 +126,7 @@ struct ChainSearch {
       queue[static_cast<std::size_t>(tail++)] = static_cast<std::int16_t>(state);
     };
     enter(2 * start, -1, 1);
-    std::vector<CellDigit> eliminations;
+    std::vector<Candidate> eliminations;
     while (head < tail) {
       const int state = queue[static_cast<std::size_t>(head++)];
       const int n = state / 2;

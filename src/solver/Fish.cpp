@@ -29,7 +29,7 @@ bool FindFishOf(const SolverGrid& grid, int size, int d, bool rows, Step& step) 
       if ((base >> k) & 1u) cover |= places[static_cast<std::size_t>(k)];
     }
     if (std::popcount(cover) != size) return false;
-    std::vector<CellDigit> eliminations;
+    std::vector<Candidate> eliminations;
     for (int c = 0; c < 9; ++c) {
       if (((cover >> c) & 1u) == 0) continue;
       for (int k = 0; k < 9; ++k) {

@@ -49,7 +49,7 @@ bool ColourDigit(const SolverGrid& grid, int d, Step& step) {
       }
     }
     if (component.size() < 3) continue;
-    std::vector<CellDigit> eliminations;
+    std::vector<Candidate> eliminations;
     // A wrap: a colour with two cells that see each other holds the digit nowhere.
     int wrong = 0;
     for (std::size_t i = 0; i < component.size() && wrong == 0; ++i) {

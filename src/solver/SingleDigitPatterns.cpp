@@ -21,7 +21,7 @@ bool Pattern(const SolverGrid& grid, Technique kind, int d, int h1, int h2,
              std::array<int, 4> cells, Step& step) {
   const int end1 = cells[0];
   const int end2 = cells[3];
-  std::vector<CellDigit> eliminations;
+  std::vector<Candidate> eliminations;
   AddSeenByAll(grid, {end1, end2}, d, eliminations);
   if (eliminations.empty()) return false;
   step.Clear();

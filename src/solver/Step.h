@@ -58,10 +58,10 @@ struct Step {
   // A chain's candidates in order, from one end to the other, the links between them
   // alternating strong (either holds) and weak (not both); for simple colouring, the
   // candidates of one colour and then of the other, `Split` being the first of the second.
-  std::vector<CellDigit> Chain;
+  std::vector<Candidate> Chain;
   int Split = 0;
-  std::vector<CellDigit> Placements;
-  std::vector<CellDigit> Eliminations;
+  std::vector<Candidate> Placements;
+  std::vector<Candidate> Eliminations;
 
   void Clear() {
     Kind = Technique::FullHouse;
@@ -81,7 +81,7 @@ struct Step {
 // Adds to `out` the elimination of d from every cell that holds it as a candidate and sees each
 // of `cells` (none of them itself).
 void AddSeenByAll(const SolverGrid& grid, std::initializer_list<int> cells, int d,
-                  std::vector<CellDigit>& out);
+                  std::vector<Candidate>& out);
 
 // Fills the step's placements and takes out its eliminations.
 void ApplyStep(SolverGrid& grid, const Step& step);

@@ -55,7 +55,7 @@ std::string DigitsText(DigitSet digits, const char* last = " and ") {
 // The cells a digit comes out of, in the order the step lists them.
 std::vector<int> CellsLosing(const Step& step, int d) {
   std::vector<int> cells;
-  for (const CellDigit& e : step.Eliminations) {
+  for (const Candidate& e : step.Eliminations) {
     if (e.Digit == d) cells.push_back(e.Cell);
   }
   return cells;
@@ -65,7 +65,7 @@ std::vector<int> CellsLosing(const Step& step, int d) {
 // digits that leave the same cells are named together.
 std::string EliminationsText(const Step& step) {
   std::vector<int> digits;
-  for (const CellDigit& e : step.Eliminations) {
+  for (const Candidate& e : step.Eliminations) {
     bool seen = false;
     for (const int d : digits) seen = seen || d == e.Digit;
     if (!seen) digits.push_back(e.Digit);
@@ -92,12 +92,12 @@ std::string EliminationsText(const Step& step) {
 // The cells of a step that takes out one digit only: "row 3, column 1 and row 3, column 7".
 std::string CellsOfEliminations(const Step& step) {
   std::vector<int> cells;
-  for (const CellDigit& e : step.Eliminations) cells.push_back(e.Cell);
+  for (const Candidate& e : step.Eliminations) cells.push_back(e.Cell);
   return CellsText(cells);
 }
 
 std::string ChainText(const Step& step) {
-  const std::vector<CellDigit>& chain = step.Chain;
+  const std::vector<Candidate>& chain = step.Chain;
   std::string text =
       "if " + CellName(chain.front().Cell) + " is not " + DigitText(chain.front().Digit);
   for (std::size_t k = 1; k < chain.size(); ++k) {
@@ -186,9 +186,9 @@ std::string Sentence(const Step& step) {
                          " all hold it, or " + ColourText(step, split, step.Chain.size()) +
                          " all do";
       bool wrap = !step.Eliminations.empty();
-      for (const CellDigit& e : step.Eliminations) {
+      for (const Candidate& e : step.Eliminations) {
         bool coloured = false;
-        for (const CellDigit& c : step.Chain) coloured = coloured || c.Cell == e.Cell;
+        for (const Candidate& c : step.Chain) coloured = coloured || c.Cell == e.Cell;
         wrap = wrap && coloured;
       }
       text += wrap ? "; two cells of one set see each other, so that set cannot hold it: "
@@ -198,8 +198,8 @@ std::string Sentence(const Step& step) {
     case Technique::XChain:
     case Technique::XYChain:
     case Technique::AlternatingChain: {
-      const CellDigit first = step.Chain.front();
-      const CellDigit last = step.Chain.back();
+      const Candidate first = step.Chain.front();
+      const Candidate last = step.Chain.back();
       return Capitalised(ChainText(step)) + "; so " + CellName(first.Cell) + " is " +
              DigitText(first.Digit) + " or " + CellName(last.Cell) + " is " +
              DigitText(last.Digit) + ", and " + elims + ".";

@@ -41,7 +41,7 @@ bool FindNakedSubset(const SolverGrid& grid, int size, Step& step) {
           digits |= grid.Candidates[static_cast<std::size_t>(HouseCell(h, i))];
       }
       if (DigitCount(digits) != size) return false;
-      std::vector<CellDigit> eliminations;
+      std::vector<Candidate> eliminations;
       for (int i = 0; i < 9; ++i) {
         if ((chosen >> i) & 1u) continue;
         const int t = HouseCell(h, i);
@@ -87,7 +87,7 @@ bool FindHiddenSubset(const SolverGrid& grid, int size, Step& step) {
       }
       if (std::popcount(cells) != size) return false;
       const auto digits = static_cast<DigitSet>(chosen);
-      std::vector<CellDigit> eliminations;
+      std::vector<Candidate> eliminations;
       for (int i = 0; i < 9; ++i) {
         if (((cells >> i) & 1u) == 0) continue;
         const int t = HouseCell(h, i);

@@ -23,7 +23,7 @@ bool Wing(const SolverGrid& grid, Technique kind, Step& step) {
         if (DigitCount(z) != 1) continue;
         if (xyz ? (pa | pb) != p : ((pa | pb) & ~z) != p || (p & z) != 0) continue;
         const int d = LowestDigit(z);
-        std::vector<CellDigit> eliminations;
+        std::vector<Candidate> eliminations;
         if (xyz) {
           AddSeenByAll(grid, {pivot, a, b}, d, eliminations);
         } else {

@@ -37,7 +37,7 @@ HintBoard BoardBeforeFirstHardStep(int n) {
   const StepWatcher watch = [&](const SolverGrid&, const Step& step) {
     hard = hard || LevelOf(step.Kind) > Level::Easy;
     if (hard) return;
-    for (const CellDigit& p : step.Placements) {
+    for (const Candidate& p : step.Placements) {
       board.Entry[static_cast<std::size_t>(CellColumn(p.Cell))]
                  [static_cast<std::size_t>(CellRow(p.Cell))] = p.Digit;
     }
@@ -79,7 +79,7 @@ TEST(HintTest, EliminationsThatComeFirstAreCarriedAndExplained) {
   }
   EXPECT_EQ(hint.Cells.back(), hint.Cell);
   for (const Step& step : hint.Steps) {
-    for (const CellDigit& e : step.Eliminations) {
+    for (const Candidate& e : step.Eliminations) {
       EXPECT_NE(e.Digit, SolutionAt(board, {CellColumn(e.Cell), CellRow(e.Cell)}));
     }
   }

@@ -12,7 +12,7 @@
 namespace gridon {
 namespace {
 
-using testing::CellDigitsText;
+using testing::CandidatesText;
 using testing::Position;
 
 using Finder = std::function<bool(const SolverGrid&, Step&)>;
@@ -100,10 +100,10 @@ TEST_P(TechniqueTable, FindsTheExpectedStep) {
   Step step;
   ASSERT_TRUE(c.Find(grid, step));
   EXPECT_EQ(step.Kind, c.Kind);
-  EXPECT_EQ(CellDigitsText(step.Placements), c.Placements);
-  EXPECT_EQ(CellDigitsText(step.Eliminations), c.Eliminations);
+  EXPECT_EQ(CandidatesText(step.Placements), c.Placements);
+  EXPECT_EQ(CandidatesText(step.Eliminations), c.Eliminations);
   // What a step takes out is there to take.
-  for (const CellDigit& e : step.Eliminations) EXPECT_TRUE(grid.Has(e.Cell, e.Digit));
+  for (const Candidate& e : step.Eliminations) EXPECT_TRUE(grid.Has(e.Cell, e.Digit));
 }
 
 INSTANTIATE_TEST_SUITE_P(Techniques, TechniqueTable, ::testing::ValuesIn(kCases),
