@@ -1,5 +1,6 @@
 // Benchmarks of the solver on the shipped library, on one thread: grading all 10000 puzzles,
-// how many need trial, and a hint on each puzzle's starting board (its 99th percentile). QQWing
+// how many need trial, and a hint on each puzzle's starting board (its 99th percentile) and
+// where hints cost most. QQWing
 // (`qqwing --solve --stats --csv`, when installed) rates the same puzzles in the same run, for
 // comparison: its processor time, and how many puzzles it needs to guess on.
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@
 #include "solver/Grading.h"
 #include "solver/Hint.h"
 #include "solver/SolverGrid.h"
+#include "solver/SolvingPath.h"
 
 namespace gridon {
 namespace {
@@ -59,16 +61,9 @@ double ThreadSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// A hint on every library puzzle's starting board (givens only, no marks); the percentiles are
-// of the processor time of single hints.
-void BM_HintOnStartingBoards(benchmark::State& bench) {
-  const std::vector<std::string>& lines = LibraryLines();
-  std::vector<HintBoard> boards(lines.size());
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    boards[k].Given = GivensOfLine(lines[k]);
-    boards[k].Solution = SolutionOfLine(lines[k]);
-  }
-  std::vector<double> times(lines.size());
+// The processor time of MakeHint on each board: median, 99th percentile and longest.
+void TimeHints(benchmark::State& bench, const std::vector<HintBoard>& boards) {
+  std::vector<double> times(boards.size());
   for (auto _ : bench) {
     for (std::size_t k = 0; k < boards.size(); ++k) {
       const double start = ThreadSeconds();
@@ -81,11 +76,48 @@ void BM_HintOnStartingBoards(benchmark::State& bench) {
   const auto at = [&](double share) {
     return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))] * 1e6;
   };
+  bench.counters["boards"] = static_cast<double>(boards.size());
   bench.counters["p50_us"] = at(0.50);
   bench.counters["p99_us"] = at(0.99);
   bench.counters["max_us"] = times.back() * 1e6;
 }
+
+HintBoard StartingBoard(const std::string& line) {
+  HintBoard board;
+  board.Given = GivensOfLine(line);
+  board.Solution = SolutionOfLine(line);
+  return board;
+}
+
+// A hint on every library puzzle's starting board (givens only, no marks).
+void BM_HintOnStartingBoards(benchmark::State& bench) {
+  std::vector<HintBoard> boards;
+  for (const std::string& line : LibraryLines()) boards.push_back(StartingBoard(line));
+  TimeHints(bench, boards);
+}
 BENCHMARK(BM_HintOnStartingBoards)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// A hint where it costs most: each puzzle beyond singles, its singles filled in up to the first
+// step that needs more, so the hint searches the ladder above them.
+void BM_HintAtFirstStepBeyondSingles(benchmark::State& bench) {
+  std::vector<HintBoard> boards;
+  for (const std::string& line : LibraryLines()) {
+    HintBoard board = StartingBoard(line);
+    bool beyond = false;
+    const StepWatcher watch = [&](const SolverGrid&, const Step& step) {
+      beyond = beyond || LevelOf(step.Kind) > Level::Easy;
+      if (beyond) return;
+      for (const Candidate& p : step.Placements) {
+        board.Entry[static_cast<std::size_t>(CellColumn(p.Cell))]
+                   [static_cast<std::size_t>(CellRow(p.Cell))] = p.Digit;
+      }
+    };
+    WalkSolvingPath(GridFromDigits(board.Given), board.Solution, &watch);
+    if (beyond) boards.push_back(board);
+  }
+  TimeHints(bench, boards);
+}
+BENCHMARK(BM_HintAtFirstStepBeyondSingles)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 double ChildrenSeconds() {
   rusage usage{};
