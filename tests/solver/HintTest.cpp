@@ -3,23 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "ShippedPuzzles.h"
 #include "solver/Hint.h"
 #include "solver/SolvingPath.h"
 
 namespace gridon {
 namespace {
 
-std::string ShippedLine(int n) {
-  std::ifstream in(std::filesystem::path(GRIDON_SOURCE_DIR) / "data" / "Puzzles.all",
-                   std::ios::binary);
-  std::string line;
-  for (int k = 1; k <= n; ++k) std::getline(in, line);
-  return line.substr(0, 81);
-}
+using testing::ShippedLine;
 
 HintBoard StartingBoard(int n) {
   const std::string line = ShippedLine(n);
