@@ -1,0 +1,25 @@
+// The path the grader takes through a puzzle: the easiest step each time, a trial where none
+// applies.
+#pragma once
+
+#include <functional>
+
+#include "solver/Grading.h"
+#include "solver/Step.h"
+
+namespace gridon {
+
+// Called with the board as it stands and the step about to be applied to it.
+using StepWatcher = std::function<void(const SolverGrid& grid, const Step& step)>;
+
+// Solves `grid` (the givens' board; `solution` its one solution) step by step and grades the
+// path. Without a watcher, runs of singles are placed in bulk, which grades the same and runs
+// faster; with one, every step, each single included, is shown to the watcher.
+Grade WalkSolvingPath(SolverGrid grid, const DigitGrid& solution,
+                      const StepWatcher* watcher = nullptr);
+
+// The trial step where nothing else applies: the solution's digit placed in an open cell
+// with the fewest candidates. False when the board has no open cell.
+bool MakeTrialStep(const SolverGrid& grid, const DigitGrid& solution, Step& step);
+
+}  // namespace gridon
