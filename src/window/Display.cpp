@@ -148,6 +148,10 @@ LoadResult Display::Load() {
     }
   }
   loading_ = false;
+  // The window may have been active from the start: the notice is read once it is complete.
+  if (result.Outcome == LoadOutcome::Running && isActiveWindow() && myFocus_->hasFocus()) {
+    ReadNoticeAloud();
+  }
   return result;
 }
 
@@ -445,7 +449,8 @@ void Display::DealAsOneStep() {
 }
 
 void Display::ReadNoticeAloud() {
-  if (noticeRead_ || !IsNagVisible() || !QAccessible::isActive()) return;
+  // Only once start-up has dealt: the notice may still change to tell of a kept game.
+  if (noticeRead_ || loading_ || !IsNagVisible() || !QAccessible::isActive()) return;
   noticeRead_ = true;
   // Queued: Qt tells of the active window and its focus first, and the notice follows them.
   QMetaObject::invokeMethod(
