@@ -74,6 +74,12 @@ void BoardNarration::CellInputAsked() {
   if (listener_ != nullptr) listener_->ChangeSaid(DescribeRefusal());
 }
 
+void BoardNarration::CellRestoredAfterVerdict(int x, int y, const CellLook& before) {
+  if (state_.CursorX != x || state_.CursorY != y) return;
+  const std::string words = DescribeChange(before, LookOf(state_, x, y, false));
+  if (!words.empty() && listener_ != nullptr) listener_->ChangeSaid(words);
+}
+
 std::string BoardNarration::CellName(int x, int y) const {
   return DescribeCell(shown_[x][y], x, y);
 }

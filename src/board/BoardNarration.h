@@ -45,6 +45,9 @@ class BoardNarration {
   // A digit, a clear or a mark is asked for in the cursor's cell; told before it is handled. A
   // given refuses it and draws nothing, so that is said here.
   void CellInputAsked();
+  // A cell's undo or redo while a verdict stood: the whole game was drawn again with play closed,
+  // which says nothing, and the cursor put on the cell. Its change from `before` is said now.
+  void CellRestoredAfterVerdict(int x, int y, const CellLook& before);
 
   // The cell's name as DescribeCell words it.
   std::string CellName(int x, int y) const;

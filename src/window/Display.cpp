@@ -475,12 +475,26 @@ void Display::PressDigitButton(int index) {
 
 void Display::Undo() {
   if (!inputOpen_) return;
-  RunHandler([this] { tools_.Undo(); });
+  RunHandler([this] { TakeStep(tools_.History().NextUndo(), [this] { tools_.Undo(); }); });
 }
 
 void Display::Redo() {
   if (!inputOpen_) return;
-  RunHandler([this] { tools_.Redo(); });
+  RunHandler([this] { TakeStep(tools_.History().NextRedo(), [this] { tools_.Redo(); }); });
+}
+
+template <typename Take>
+void Display::TakeStep(const UndoStep* step, Take take) {
+  if (step == nullptr || step->Game != nullptr || state_.Playing) {
+    take();
+    return;
+  }
+  // Copied: taking the step may drop it from the history.
+  const int x = step->Cell.X;
+  const int y = step->Cell.Y;
+  const CellLook before = LookOf(state_, x, y, false);
+  take();
+  narration_.CellRestoredAfterVerdict(x, y, before);
 }
 
 void Display::ClickBoard(const BoardClick& click) {

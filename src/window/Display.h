@@ -171,6 +171,10 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   void ClickBoard(const BoardClick& click);
   void Undo();
   void Redo();
+  // Takes an undo or redo `step` through `take`; a cell's step while a verdict stands is told to
+  // the narration, which heard only a whole game drawn again.
+  template <typename Take>
+  void TakeStep(const UndoStep* step, Take take);
   void ResumeLastGame();
   void CopyPuzzle();
   void PastePuzzle();

@@ -201,6 +201,19 @@ TEST_F(BoardNarrationTest, ADigitAskedForOnAGivenIsRefusedAloudOnlyInPlay) {
   EXPECT_EQ(listener.TakeSaid(), std::vector<std::string>{});
 }
 
+TEST_F(BoardNarrationTest, ACellPutBackUnderAVerdictIsSaidOnlyAtTheCursor) {
+  const CellLook before = LookOf(state, 1, 0, false);
+  state.Entry[1][0] = 4;
+  state.CursorX = 1;
+  state.CursorY = 0;
+  narration.CellRestoredAfterVerdict(1, 0, before);
+  EXPECT_EQ(listener.TakeSaid(), std::vector<std::string>{"4"});
+  narration.CellRestoredAfterVerdict(2, 0, LookOf(state, 2, 0, false));
+  state.CursorX = 2;
+  narration.CellRestoredAfterVerdict(1, 0, before);
+  EXPECT_EQ(listener.TakeSaid(), std::vector<std::string>{});
+}
+
 TEST_F(BoardNarrationTest, TheBannerIsAnnouncedOnceAndANewGridWithdrawsIt) {
   FillAllBut(8, 0);
   listener.Take();

@@ -237,6 +237,32 @@ TEST_F(AccessibilityTest, EveryChangeToTheCursorCellIsSaidShortThroughAStatusBar
   EXPECT_EQ(TakeSaid(), std::vector<QString>{});
 }
 
+TEST_F(AccessibilityTest, UndoingAndRedoingTheLastDigitOfAFinishedGameIsSaidToo) {
+  Key(Qt::Key_Return);
+  const auto cells = EmptyCells();
+  for (const auto& [x, y] : cells) {
+    MoveTo(x, y);
+    Digit(State().Solution[x][y] % 9 + 1);
+  }
+  const auto [lastX, lastY] = cells.back();
+  const QString last = QString::number(State().Solution[lastX][lastY] % 9 + 1);
+  ASSERT_FALSE(State().Playing);
+  TakeSaid();
+  // The whole game is drawn again, crosses gone and play open; the cell itself is heard.
+  Find<QAction>("Undo")->trigger();
+  EXPECT_TRUE(State().Playing);
+  EXPECT_EQ(TakeSaid(), std::vector<QString>{QStringLiteral("cleared")});
+  Find<QAction>("Redo")->trigger();
+  EXPECT_FALSE(State().Playing);
+  const auto said = TakeSaid();
+  ASSERT_FALSE(said.empty());
+  EXPECT_EQ(said.front(), last);
+  EXPECT_TRUE(said.back().startsWith(QStringLiteral("Not solved: "))) << said.back().toStdString();
+  // Again after the verdict: undone once more, heard once more.
+  Find<QAction>("Undo")->trigger();
+  EXPECT_EQ(TakeSaid(), std::vector<QString>{QStringLiteral("cleared")});
+}
+
 TEST_F(AccessibilityTest, TheFocusHolderShowsNoTextAndNoCaretToScreenReaders) {
   QLineEdit* myFocus = Find<QLineEdit>("MyFocus");
   QAccessibleInterface* holder = QAccessible::queryAccessibleInterface(myFocus);
