@@ -3,7 +3,8 @@
 # accessibility bus, Orca writing every speech output to its debug log, the game on its own Xvfb
 # display, keys typed with xdotool, and orca_speech_check.py reading the log.
 #   orca_speech_test.sh GAME WORK_DIR
-# Exits 77 (skipped, saying why) only where Orca is missing or cannot start.
+# Exits 77 (skipped, saying why) only where Orca is missing or cannot start, as while another
+# Orca of the same user runs (Orca allows one per user).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -34,6 +35,8 @@ game=$2 work=$3
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # Orca refuses to start while another Orca of this user runs: the next run must find it gone.
+  wait 2>/dev/null || true
 }
 trap cleanup EXIT
 
