@@ -1,7 +1,6 @@
 // The game's one window, `Display`: menus, notice panel, digit buttons, start-up and closing.
 #pragma once
 
-#include <QLineEdit>
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
