@@ -13,7 +13,9 @@ import time
 # column 5. Their solution: 2, 8, 5 and 9. The cursor starts on row 5, column 5.
 PUZZLE = "462759183985143762713826459526317894149...6373786.4215254968371631572948897431526"
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{'established'")
+# Generous waits on what Orca writes, never fixed sleeps: start-up may be slow in a sanitized build.
 WAIT = 30
+START_WAIT = 90
 
 
 def fail(message):
@@ -45,9 +47,9 @@ class Log:
             if match:
                 self.spoken.append(match.group(1).strip())
 
-    def wait_for(self, what, found):
+    def wait_for(self, what, found, seconds=WAIT):
         """Waits until `found` holds for the speech so far; returns that speech."""
-        deadline = time.time() + WAIT
+        deadline = time.time() + seconds
         while time.time() < deadline:
             self.read()
             if found(self.spoken):
@@ -60,9 +62,9 @@ class Log:
         return spoken
 
 
-def xdotool(*args):
+def xdotool(*args, seconds=WAIT):
     return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True,
-                          timeout=WAIT).stdout
+                          timeout=seconds).stdout
 
 
 def main():
@@ -80,15 +82,16 @@ def main():
 
 def play(log):
     # The final title comes once start-up has dealt; then the window takes the keyboard.
-    window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Gridon 1.0$").split()[0]
+    window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Gridon 1.0$",
+                     seconds=START_WAIT).split()[0]
     xdotool("windowfocus", "--sync", window)
     transcript = []
 
-    def step(label, keys, what, found):
+    def step(label, keys, what, found, seconds=WAIT):
         log.take()
         if keys:
             xdotool("key", *keys)
-        spoken = log.wait_for(what, found)
+        spoken = log.wait_for(what, found, seconds)
         # Whatever else comes with it has come by the time the next step is heard.
         transcript.append((label, spoken))
         return spoken
@@ -101,7 +104,7 @@ def play(log):
 
     step("start-up", [], "the notice", lambda spoken: any(
         "Welcome to Gridon 1.0." in line and line.endswith("Return continues.")
-        for line in spoken))
+        for line in spoken), START_WAIT)
     step("Return", ["Return"], "the key", said("return"))
     step("Down", ["Down"], "the cell below", said("row 6, column 5: empty."))
     step("Up", ["Up"], "the cell above", said("row 5, column 5: empty."))

@@ -72,7 +72,7 @@ done
 orca=$!
 pids+=($orca)
 started=
-for _ in $(seq 300); do
+for _ in $(seq 600); do
   if grep -q "ORCA: Startup complete" "$work/orca.log" 2>/dev/null; then
     started=1
     break
