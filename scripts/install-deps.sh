@@ -20,6 +20,9 @@ packages=(
   # Accessibility tests: Qt's platform interface to switch it on offscreen, and a real AT-SPI
   # bus with a display of its own for the screen reader's view.
   qt6-base-private-dev dbus xvfb at-spi2-core python3-pyatspi
+  # The screen reader the speech test listens to (its debug log lists every speech output, with
+  # or without a synthesizer), and the keys it types.
+  orca xdotool
 )
 if [ "${1:-}" = "--package" ]; then
   packages+=(dpkg-dev file lintian)

@@ -1,6 +1,8 @@
 // The board as a screen reader follows it.
 #include "board/BoardNarration.h"
 
+#include <utility>
+
 namespace gridon {
 namespace {
 
@@ -25,6 +27,7 @@ void BoardNarration::GridDrawn() {
   for (auto& column : shown_) {
     for (CellLook& look : column) look.Crossed = false;
   }
+  pendingWords_.clear();
   SetVerdict("");
 }
 
@@ -37,10 +40,12 @@ void BoardNarration::CursorDrawn() {
   markedInARow_ = 0;
   Redrawn(false);
   if (!CursorOnBoard(state_)) return;
-  if (state_.CursorX == focusX_ && state_.CursorY == focusY_) return;
-  focusX_ = state_.CursorX;
-  focusY_ = state_.CursorY;
-  if (listener_ != nullptr) listener_->CellFocused(focusX_, focusY_);
+  if (state_.CursorX != focusX_ || state_.CursorY != focusY_) {
+    focusX_ = state_.CursorX;
+    focusY_ = state_.CursorY;
+    if (listener_ != nullptr) listener_->CellFocused(focusX_, focusY_);
+  }
+  SayPendingWords();
 }
 
 void BoardNarration::CellMarkedDrawn() {
@@ -63,6 +68,18 @@ void BoardNarration::SuccessShown(const std::string& time) {
   SetVerdict(DescribeVerdict(0, time));
 }
 
+void BoardNarration::CellInputAsked() {
+  if (!state_.Playing || !CursorOnBoard(state_)) return;
+  if (state_.Given[state_.CursorX][state_.CursorY] == 0) return;
+  if (listener_ != nullptr) listener_->ChangeSaid(DescribeRefusal());
+}
+
+void BoardNarration::CellRestoredAfterVerdict(int x, int y, const CellLook& before) {
+  if (state_.CursorX != x || state_.CursorY != y) return;
+  const std::string words = DescribeChange(before, LookOf(state_, x, y, false));
+  if (!words.empty() && listener_ != nullptr) listener_->ChangeSaid(words);
+}
+
 std::string BoardNarration::CellName(int x, int y) const {
   return DescribeCell(shown_[x][y], x, y);
 }
@@ -73,8 +90,19 @@ void BoardNarration::Redrawn(bool crossed) {
   const int y = state_.CursorY;
   const CellLook look = LookOf(state_, x, y, crossed);
   if (look == shown_[x][y]) return;
+  // Walks over the whole board (deals, verdicts, games put back) draw with play closed.
+  if (state_.Playing) {
+    const std::string words = DescribeChange(shown_[x][y], look);
+    if (!words.empty()) pendingWords_ = words;
+  }
   shown_[x][y] = look;
   if (listener_ != nullptr) listener_->CellChanged(x, y);
+}
+
+void BoardNarration::SayPendingWords() {
+  if (pendingWords_.empty()) return;
+  const std::string words = std::exchange(pendingWords_, {});
+  if (listener_ != nullptr) listener_->ChangeSaid(words);
 }
 
 void BoardNarration::SetVerdict(const std::string& verdict) {

@@ -11,12 +11,15 @@
 namespace gridon {
 
 // Told what a listener must pass on: the cursor went to another cell, a cell shows something
-// else, a verdict was given or withdrawn.
+// else, what the player just did to the cursor's cell, a verdict was given or withdrawn.
 class NarrationListener {
  public:
   virtual ~NarrationListener() = default;
   virtual void CellFocused(int x, int y) = 0;
   virtual void CellChanged(int x, int y) = 0;
+  // A short saying of what changed in the cursor's cell in play ("5", "cleared", "mark 3 on",
+  // "given, unchanged"), once the cursor is drawn on it.
+  virtual void ChangeSaid(const std::string& words) = 0;
   // The new verdict, or "" when a new board withdraws the old one.
   virtual void VerdictChanged(const std::string& verdict) = 0;
 };
@@ -39,6 +42,12 @@ class BoardNarration {
   void CellMarkedDrawn();
   // `time` is the game's final time, "" when there is none to tell.
   void SuccessShown(const std::string& time = "");
+  // A digit, a clear or a mark is asked for in the cursor's cell; told before it is handled. A
+  // given refuses it and draws nothing, so that is said here.
+  void CellInputAsked();
+  // A cell's undo or redo while a verdict stood: the whole game was drawn again with play closed,
+  // which says nothing, and the cursor put on the cell. Its change from `before` is said now.
+  void CellRestoredAfterVerdict(int x, int y, const CellLook& before);
 
   // The cell's name as DescribeCell words it.
   std::string CellName(int x, int y) const;
@@ -50,8 +59,10 @@ class BoardNarration {
   const std::string& Verdict() const { return verdict_; }
 
  private:
-  // The cursor's cell was drawn anew: tell the listener when it shows something else now.
+  // The cursor's cell was drawn anew: tell the listener when it shows something else now, and
+  // keep the words for that change while play is open.
   void Redrawn(bool crossed);
+  void SayPendingWords();
   void SetVerdict(const std::string& verdict);
 
   const GameState& state_;
@@ -62,6 +73,8 @@ class BoardNarration {
   int focusY_ = -1;
   // Crossed cells drawn since the last other drawing: a whole walk ends in a verdict.
   int markedInARow_ = 0;
+  // What the player changed in play, said once the cursor is drawn: the focus comes first.
+  std::string pendingWords_;
   std::string verdict_;
 };
 

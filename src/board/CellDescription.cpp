@@ -27,6 +27,26 @@ std::string DescribeCell(const CellLook& look, int x, int y) {
   return text;
 }
 
+std::string DescribeChange(const CellLook& before, const CellLook& after) {
+  if (after.Digit != before.Digit) {
+    return after.Digit > 0 ? std::to_string(after.Digit) : std::string("cleared");
+  }
+  // Marks show only on an empty cell; under a digit they are not heard either.
+  if (after.Digit > 0 || after.Marks == before.Marks) return "";
+  const unsigned switched = static_cast<unsigned>(after.Marks ^ before.Marks);
+  if (after.Marks == 0 && (switched & (switched - 1)) != 0) return "marks cleared";
+  std::string text;
+  for (int digit = 1; digit <= 9; ++digit) {
+    const unsigned bit = 1U << (digit - 1);
+    if ((switched & bit) == 0) continue;
+    if (!text.empty()) text += ", ";
+    text += "mark " + std::to_string(digit) + ((after.Marks & bit) != 0 ? " on" : " off");
+  }
+  return text;
+}
+
+std::string DescribeRefusal() { return "given, unchanged"; }
+
 std::string DescribeVerdict(int wrongCells, const std::string& time) {
   if (wrongCells == 0) return time.empty() ? "Solved" : "Solved in " + time;
   return "Not solved: " + std::to_string(wrongCells) +

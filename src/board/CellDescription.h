@@ -27,6 +27,14 @@ CellLook LookOf(const GameState& state, int x, int y, bool crossed);
 // marks are read only on an empty cell, where the board shows them.
 std::string DescribeCell(const CellLook& look, int x, int y);
 
+// What a change to the cursor's cell sounds like, said right after it: "5" for an entry,
+// "cleared" for a digit taken away, "mark 3 on" or "mark 3 off" for one pencil mark switched,
+// "marks cleared" when all went at once; a cross alone, or nothing, says nothing ("").
+std::string DescribeChange(const CellLook& before, const CellLook& after);
+
+// Said when a digit or a mark is asked for on a given cell, which keeps its digit.
+std::string DescribeRefusal();
+
 // The verdict on a full board: "Solved", or "Not solved: 3 wrong cells"; a solved board with the
 // game's time ("4:12") reads "Solved in 4:12".
 std::string DescribeVerdict(int wrongCells, const std::string& time = "");

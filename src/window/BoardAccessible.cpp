@@ -50,7 +50,10 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
                       QPoint(CellEdge(x_) + 40, CellEdge(y_) + 40));
     return QRect(area->mapToGlobal(local.topLeft()), local.size());
   }
-  QAccessible::Role role() const override { return QAccessible::Cell; }
+  // Not a table cell: Orca reads a whole row of table cells whenever the focus enters another
+  // row, so a move up or down would read nine cells. A list item in the table is read alone,
+  // by its name, and the table still finds it by row and column.
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
   QAccessible::State state() const override {
     QAccessible::State state;
     state.focusable = true;
@@ -198,8 +201,12 @@ VerdictNotice::VerdictNotice(QWidget* parent) : QWidget(parent) {
   hide();
 }
 
-BoardTable::BoardTable(const BoardNarration& narration, QWidget* parent)
-    : QWidget(parent), narration_(narration), notice_(new VerdictNotice(parent)) {
+BoardTable::BoardTable(const BoardNarration& narration, Announcer& announcer, QWidget* parent)
+    : QWidget(parent),
+      narration_(narration),
+      announcer_(announcer),
+      // In the announcer's status bar: shown, it is spoken as the announcer's own texts are.
+      notice_(new VerdictNotice(&announcer)) {
   setObjectName(QStringLiteral("BoardTable"));
   setAccessibleName(QStringLiteral("Board"));
   setAccessibleDescription(QStringLiteral(
@@ -231,6 +238,10 @@ void BoardTable::CellChanged(int x, int y) {
   if (!QAccessible::isActive()) return;
   QAccessibleEvent event(CellOf(this, x, y), QAccessible::NameChanged);
   QAccessible::updateAccessibility(&event);
+}
+
+void BoardTable::ChangeSaid(const std::string& words) {
+  if (QAccessible::isActive()) announcer_.Say(FromStd(words));
 }
 
 void BoardTable::VerdictChanged(const std::string& verdict) {

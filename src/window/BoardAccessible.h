@@ -6,11 +6,13 @@
 #include <string>
 
 #include "board/BoardNarration.h"
+#include "window/Announcer.h"
 
 namespace gridon {
 
 // Announces the verdict to assistive technology. It has no size and paints nothing: it shows,
-// and is read, while a verdict stands.
+// and is read, while a verdict stands. It lies in the announcer's status bar, so a screen reader
+// speaks it as it shows.
 class VerdictNotice : public QWidget {
  public:
   explicit VerdictNotice(QWidget* parent);
@@ -18,10 +20,11 @@ class VerdictNotice : public QWidget {
 
 // Lies over the board's cells and paints nothing; clicks pass through it to the drawing area.
 // Its accessible interface is the table; the cells' names come from the narration, which the
-// window keeps told of every drawing.
+// window keeps told of every drawing. What the player changes, and the verdict, are spoken
+// through `announcer`.
 class BoardTable : public QWidget, public NarrationListener {
  public:
-  BoardTable(const BoardNarration& narration, QWidget* parent);
+  BoardTable(const BoardNarration& narration, Announcer& announcer, QWidget* parent);
 
   const BoardNarration& Narration() const { return narration_; }
   VerdictNotice* Notice() const { return notice_; }
@@ -33,12 +36,14 @@ class BoardTable : public QWidget, public NarrationListener {
   // NarrationListener
   void CellFocused(int x, int y) override;
   void CellChanged(int x, int y) override;
+  void ChangeSaid(const std::string& words) override;
   void VerdictChanged(const std::string& verdict) override;
 
  private:
   void ReportFocus(int x, int y);
 
   const BoardNarration& narration_;
+  Announcer& announcer_;
   VerdictNotice* notice_;
 };
 

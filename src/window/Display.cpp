@@ -1,6 +1,7 @@
 // The game's one window: its controls, start-up, the close protocol and the input plumbing.
 #include "window/Display.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -62,15 +63,13 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
 
   // The board's accessible table lies under every control; it paints nothing.
   InstallBoardAccessibility();
-  boardTable_ = new BoardTable(narration_, view_);
+  announcer_ = new Announcer(view_);
+  boardTable_ = new BoardTable(narration_, *announcer_, view_);
   narration_.SetListener(boardTable_);
 
   // Created before the buttons and the panel, so they stack in front of it.
-  myFocus_ = new QLineEdit(QStringLiteral("Text1"), view_);
-  myFocus_->setObjectName(QStringLiteral("MyFocus"));
+  myFocus_ = new FocusHolder(view_);
   myFocus_->setGeometry(408, 32, 25, 25);
-  // A screen reader meets it as what it stands for; its text means nothing to the player.
-  myFocus_->setAccessibleName(QStringLiteral("board"));
 
   digitButtons_ = CreateDigitButtons(view_);
   for (int k = 0; k < 10; ++k) {
@@ -149,6 +148,10 @@ LoadResult Display::Load() {
     }
   }
   loading_ = false;
+  // The window may have been active from the start: the notice is read once it is complete.
+  if (result.Outcome == LoadOutcome::Running && isActiveWindow() && myFocus_->hasFocus()) {
+    ReadNoticeAloud();
+  }
   return result;
 }
 
@@ -380,6 +383,8 @@ bool Display::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::FocusIn && watched == myFocus_) {
     boardTable_->HandFocusToCursorCell();
+    // After the board's focus, which would cut it short.
+    if (isActiveWindow()) ReadNoticeAloud();
   }
   if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
     auto* widget = static_cast<QWidget*>(watched);
@@ -412,6 +417,9 @@ bool Display::PreviewKey(QKeyEvent* event) {
   if (!inputOpen_) return false;
   const KeyInput input = TranslateKey(event->key(), event->modifiers(), event->text());
   int charCode = input.CharCode;
+  if (input.MarkDigit != 0 || (input.CharCode >= '0' && input.CharCode <= '9')) {
+    narration_.CellInputAsked();
+  }
   RunHandler([&] {
     KeyDown(state_, *this, input.KeyCode, input.ShiftMask);
     if (input.MarkDigit != 0) tools_.ToggleMark(input.MarkDigit);
@@ -440,6 +448,19 @@ void Display::DealAsOneStep() {
   });
 }
 
+void Display::ReadNoticeAloud() {
+  // Only once start-up has dealt: the notice may still change to tell of a kept game.
+  if (noticeRead_ || loading_ || !IsNagVisible() || !QAccessible::isActive()) return;
+  noticeRead_ = true;
+  // Queued: Qt tells of the active window and its focus first, and the notice follows them.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (IsNagVisible()) announcer_->Say(nag_->SpokenText());
+      },
+      Qt::QueuedConnection);
+}
+
 void Display::PressContinue() {
   nag_->hide();
   nag_->setEnabled(false);
@@ -448,17 +469,32 @@ void Display::PressContinue() {
 
 void Display::PressDigitButton(int index) {
   if (!inputOpen_) return;
+  if (!IsNagVisible()) narration_.CellInputAsked();
   RunHandler([this, index] { tools_.DigitButton(*this, index); });
 }
 
 void Display::Undo() {
   if (!inputOpen_) return;
-  RunHandler([this] { tools_.Undo(); });
+  RunHandler([this] { TakeStep(tools_.History().NextUndo(), [this] { tools_.Undo(); }); });
 }
 
 void Display::Redo() {
   if (!inputOpen_) return;
-  RunHandler([this] { tools_.Redo(); });
+  RunHandler([this] { TakeStep(tools_.History().NextRedo(), [this] { tools_.Redo(); }); });
+}
+
+template <typename Take>
+void Display::TakeStep(const UndoStep* step, Take take) {
+  if (step == nullptr || step->Game != nullptr || state_.Playing) {
+    take();
+    return;
+  }
+  // Copied: taking the step may drop it from the history.
+  const int x = step->Cell.X;
+  const int y = step->Cell.Y;
+  const CellLook before = LookOf(state_, x, y, false);
+  take();
+  narration_.CellRestoredAfterVerdict(x, y, before);
 }
 
 void Display::ClickBoard(const BoardClick& click) {

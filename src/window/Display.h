@@ -1,7 +1,6 @@
 // The game's one window, `Display`: menus, notice panel, digit buttons, start-up and closing.
 #pragma once
 
-#include <QLineEdit>
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
@@ -21,6 +20,7 @@
 #include "player/GameSnapshot.h"
 #include "player/PlayerTools.h"
 #include "print/PrintCommands.h"
+#include "window/Announcer.h"
 #include "window/BoardAccessible.h"
 #include "window/BoardView.h"
 #include "window/BoundedEventRun.h"
@@ -28,6 +28,7 @@
 #include "window/DigitColumn.h"
 #include "window/EditMenu.h"
 #include "window/FileMenu.h"
+#include "window/FocusHolder.h"
 #include "window/GameKeeper.h"
 #include "window/ImageSurface.h"
 #include "window/NoticePanel.h"
@@ -162,10 +163,17 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   void ChooseClues(int clues);
   void DealAsOneStep();
   void PressContinue();
+  // The first time the board has the focus in the active window with the notice over it, a
+  // screen reader reads the notice.
+  void ReadNoticeAloud();
   void PressDigitButton(int index);
   void ClickBoard(const BoardClick& click);
   void Undo();
   void Redo();
+  // Takes an undo or redo `step` through `take`; a cell's step while a verdict stands is told to
+  // the narration, which heard only a whole game drawn again.
+  template <typename Take>
+  void TakeStep(const UndoStep* step, Take take);
   void ResumeLastGame();
   void CopyPuzzle();
   void PastePuzzle();
@@ -200,7 +208,9 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   BoardView* view_ = nullptr;
   BoardTable* boardTable_ = nullptr;
   NoticePanel* nag_ = nullptr;
-  QLineEdit* myFocus_ = nullptr;
+  FocusHolder* myFocus_ = nullptr;
+  // Speaks short texts through the screen reader: the board's changes, the verdict, the notice.
+  Announcer* announcer_ = nullptr;
   DigitButtons digitButtons_{};
   FileMenu* fileMenu_ = nullptr;
   EditMenu* editMenu_ = nullptr;
@@ -218,6 +228,8 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   std::string loadWarning_;
   bool loading_ = false;
   bool closed_ = false;
+  // The notice has been read to a screen reader, once, when the window first became active.
+  bool noticeRead_ = false;
   BoundedEventRun eventRun_;
   int handlersRunning_ = 0;
   int deepestHandlerNesting_ = 0;

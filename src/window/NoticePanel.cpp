@@ -65,6 +65,13 @@ NoticePanel::NoticePanel(QWidget* parent)
   continue_->setFont(PanelFont(12.0, true));
 }
 
+QString NoticePanel::SpokenText() const {
+  // The paragraph's line breaks are pauses.
+  QString paragraph = label2_->text().trimmed();
+  paragraph.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return label1_->text() + QStringLiteral(". ") + paragraph + QStringLiteral(" Return continues.");
+}
+
 void NoticePanel::SaySavedGameWaits() {
   label2_->setText(QString::fromUtf8(kHowToPlay) + QString::fromUtf8(kSavedGameNote));
 }

@@ -15,6 +15,9 @@ class NoticePanel : public QFrame {
   QLabel* Label2() const { return label2_; }
   QPushButton* Continue() const { return continue_; }
 
+  // The notice as a screen reader speaks it: its title, its paragraph, then how to go on.
+  QString SpokenText() const;
+
   // Tells the player that File > "Resume Last Game" brings back the last game.
   void SaySavedGameWaits();
 

@@ -30,9 +30,13 @@ class RecordingListener : public NarrationListener {
   void VerdictChanged(const std::string& verdict) override {
     Heard.push_back("verdict " + verdict);
   }
+  // Kept apart, so the names and the focus read as they do without them.
+  void ChangeSaid(const std::string& words) override { Said.push_back(words); }
 
   std::vector<std::string> Take() { return std::exchange(Heard, {}); }
+  std::vector<std::string> TakeSaid() { return std::exchange(Said, {}); }
   std::vector<std::string> Heard;
+  std::vector<std::string> Said;
 
  private:
   const BoardNarration& narration_;
@@ -151,6 +155,63 @@ TEST_F(BoardNarrationTest, MovesReportTheNewCellAndEntriesTheCellsNewName) {
   state.Marks[1][0] = 0b100010;
   Press(1, 0, 0);
   EXPECT_EQ(listener.Take(), std::vector<std::string>{"now row 1, column 2: empty, marks 2 6"});
+}
+
+TEST_F(BoardNarrationTest, WhatPlayChangesInTheCursorCellIsSaidShortOnceTheCursorIsDrawn) {
+  // The deal drew every cell with play closed: nothing of it is said.
+  EXPECT_EQ(listener.TakeSaid(), std::vector<std::string>{});
+  Press(1, 0, 4);
+  Press(1, 0, 4);  // the same digit again draws nothing new
+  Press(1, 0, 0);
+  Press(1, 0, 0);
+  EXPECT_EQ(listener.TakeSaid(), (std::vector<std::string>{"4", "cleared"}));
+
+  // Marks are drawn through the cursor cell, as the player's tools draw them.
+  state.Marks[1][0] = 1U << 2;
+  board.DrawCell();
+  board.DrawCursor();
+  state.Marks[1][0] = 0;
+  board.DrawCell();
+  board.DrawCursor();
+  EXPECT_EQ(listener.TakeSaid(), (std::vector<std::string>{"mark 3 on", "mark 3 off"}));
+
+  // Said after the focus: a change drawn at a cell the cursor has just come to (an undo there)
+  // is heard once the cursor is drawn on it.
+  listener.Take();
+  state.CursorX = 4;
+  state.CursorY = 0;
+  state.Entry[4][0] = 6;
+  board.DrawCell();
+  EXPECT_EQ(listener.TakeSaid(), std::vector<std::string>{});
+  board.DrawCursor();
+  EXPECT_EQ(listener.TakeSaid(), std::vector<std::string>{"6"});
+  EXPECT_EQ(listener.Take().back(), "focus row 1, column 5: 6");
+}
+
+TEST_F(BoardNarrationTest, ADigitAskedForOnAGivenIsRefusedAloudOnlyInPlay) {
+  Press(0, 0, 3);
+  narration.CellInputAsked();
+  EXPECT_EQ(listener.TakeSaid(), std::vector<std::string>{"given, unchanged"});
+  Press(1, 0, 5);
+  narration.CellInputAsked();
+  EXPECT_EQ(listener.TakeSaid(), std::vector<std::string>{"5"});
+  KeyDown(state, board, kKeyLeft, 0);
+  state.Playing = false;
+  narration.CellInputAsked();
+  EXPECT_EQ(listener.TakeSaid(), std::vector<std::string>{});
+}
+
+TEST_F(BoardNarrationTest, ACellPutBackUnderAVerdictIsSaidOnlyAtTheCursor) {
+  const CellLook before = LookOf(state, 1, 0, false);
+  state.Entry[1][0] = 4;
+  state.CursorX = 1;
+  state.CursorY = 0;
+  narration.CellRestoredAfterVerdict(1, 0, before);
+  EXPECT_EQ(listener.TakeSaid(), std::vector<std::string>{"4"});
+  narration.CellRestoredAfterVerdict(2, 0, LookOf(state, 2, 0, false));
+  state.CursorX = 2;
+  narration.CellRestoredAfterVerdict(1, 0, before);
+  EXPECT_EQ(listener.TakeSaid(), std::vector<std::string>{});
 }
 
 TEST_F(BoardNarrationTest, TheBannerIsAnnouncedOnceAndANewGridWithdrawsIt) {

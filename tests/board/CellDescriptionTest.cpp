@@ -39,6 +39,32 @@ TEST(CellDescriptionTest, TheVerdictCountsTheWrongCells) {
   EXPECT_EQ(DescribeVerdict(54), "Not solved: 54 wrong cells");
 }
 
+TEST(CellDescriptionTest, AChangeIsSaidShort) {
+  struct Case {
+    CellLook Before;
+    CellLook After;
+    const char* Said;
+  };
+  const Case cases[] = {
+      {{0, false, 0, false}, {5, false, 0, false}, "5"},
+      {{5, false, 0, false}, {7, false, 0, false}, "7"},
+      {{5, false, 0, false}, {0, false, 0, false}, "cleared"},
+      // An entry over marks is the entry; a clear brings the marks back to sight, and is a clear.
+      {{0, false, kMarks147, false}, {5, false, kMarks147, false}, "5"},
+      {{5, false, kMarks147, false}, {0, false, kMarks147, false}, "cleared"},
+      {{0, false, 0, false}, {0, false, 1U << 2, false}, "mark 3 on"},
+      {{0, false, kMarks147, false}, {0, false, kMarks147 & ~1U, false}, "mark 1 off"},
+      {{0, false, kMarks147, false}, {0, false, 0, false}, "marks cleared"},
+      {{0, false, 1U << 8, false}, {0, false, 0, false}, "mark 9 off"},
+      // Nothing the player did: a cross, a redraw, marks under a digit.
+      {{4, false, 0, false}, {4, false, 0, true}, ""},
+      {{4, false, 0, false}, {4, false, 0, false}, ""},
+      {{4, false, 0, false}, {4, false, kMarks147, false}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DescribeChange(c.Before, c.After), c.Said) << c.Said;
+  EXPECT_EQ(DescribeRefusal(), "given, unchanged");
+}
+
 TEST(CellDescriptionTest, TheLookComesFromTheBoardFields) {
   GameState state;
   state.Entry[2][3] = 5;

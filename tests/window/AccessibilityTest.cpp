@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QRegularExpression>
+#include <algorithm>
 #include <vector>
 
 #include "GameFixture.h"
@@ -65,6 +66,23 @@ class AccessibilityTest : public testing::GameFixture {
     return DescribeCell(LookOf(State(), x, y, false), x, y);
   }
 
+  // What a screen reader was made to say: each showing of a notification, with its text.
+  static std::vector<QString> Said() {
+    std::vector<QString> said;
+    for (const Heard& heard : HeardEvents()) {
+      if (heard.Type == QAccessible::ObjectShow && heard.Role == QAccessible::Notification &&
+          heard.Name != QString()) {
+        said.push_back(heard.Name);
+      }
+    }
+    return said;
+  }
+  static std::vector<QString> TakeSaid() {
+    auto said = Said();
+    HeardEvents().clear();
+    return said;
+  }
+
   std::vector<Heard> Take(QAccessible::Event type) {
     std::vector<Heard> taken;
     for (const Heard& heard : HeardEvents()) {
@@ -97,7 +115,8 @@ TEST_F(AccessibilityTest, TheBoardIsATableOf81CellsNamedFromTheBoard) {
     for (int y = 0; y < 9; ++y) {
       QAccessibleInterface* cell = Cell(x, y);
       ASSERT_NE(cell, nullptr);
-      EXPECT_EQ(cell->role(), QAccessible::Cell);
+      // Not Cell: Orca reads a whole row of table cells at each move up or down.
+      EXPECT_EQ(cell->role(), QAccessible::ListItem);
       EXPECT_EQ(board->child(y * 9 + x), cell);
       EXPECT_EQ(board->indexOfChild(cell), y * 9 + x);
       EXPECT_EQ(cell->parent(), board);
@@ -138,14 +157,17 @@ TEST_F(AccessibilityTest, FocusFollowsTheCursorAndAnEntryRenamesItsCell) {
   HeardEvents().clear();
   const int digit = State().Solution[x][y] % 9 + 1;
   Digit(digit);
-  const auto renamed = Take(QAccessible::NameChanged);
+  auto renamed = Take(QAccessible::NameChanged);
+  // The announcer is renamed with each thing it says.
+  std::erase_if(renamed, [](const Heard& heard) { return heard.Role != QAccessible::ListItem; });
   ASSERT_EQ(renamed.size(), 1u);
-  EXPECT_EQ(renamed[0].Role, QAccessible::Cell);
+  EXPECT_EQ(renamed[0].Role, QAccessible::ListItem);
   EXPECT_EQ(renamed[0].Name,
             QStringLiteral("row %1, column %2: %3").arg(y + 1).arg(x + 1).arg(digit));
   // A move that draws the same cells again says nothing new about them.
   Key(Qt::Key_Escape);
   EXPECT_TRUE(Take(QAccessible::NameChanged).empty());
+  EXPECT_TRUE(Take(QAccessible::ObjectShow).empty());
 }
 
 TEST_F(AccessibilityTest, TheFocusHolderIsTheBoardAndHandsTheFocusToTheCursorCell) {
@@ -160,8 +182,127 @@ TEST_F(AccessibilityTest, TheFocusHolderIsTheBoardAndHandsTheFocusToTheCursorCel
   Settle();
   const auto focus = Take(QAccessible::Focus);
   ASSERT_FALSE(focus.empty());
-  EXPECT_EQ(focus.back().Role, QAccessible::Cell);
+  EXPECT_EQ(focus.back().Role, QAccessible::ListItem);
   EXPECT_EQ(focus.back().Name.toStdString(), NameFromState(4, 4));
+}
+
+TEST_F(AccessibilityTest, EveryChangeToTheCursorCellIsSaidShortThroughAStatusBarNotification) {
+  // A notification in a status bar: read as its plain text.
+  QAccessibleInterface* announcer =
+      QAccessible::queryAccessibleInterface(Find<QWidget>("Announcer"));
+  EXPECT_EQ(announcer->role(), QAccessible::StatusBar);
+  ASSERT_GE(announcer->childCount(), 1);
+  for (int i = 0; i < announcer->childCount(); ++i) {
+    EXPECT_EQ(announcer->child(i)->role(), QAccessible::Notification);
+  }
+
+  Key(Qt::Key_Return);
+  Settle();
+  const auto [x, y] = EmptyCells().front();
+  MoveTo(x, y);
+  TakeSaid();
+  const int wrong = State().Solution[x][y] % 9 + 1;
+  Digit(wrong);
+  Digit(wrong);  // the same digit again changes nothing, and says nothing
+  Digit(0);
+  Key(Qt::Key_3, QStringLiteral("3"), Qt::ControlModifier);
+  Key(Qt::Key_3, QStringLiteral("3"), Qt::ControlModifier);
+  EXPECT_EQ(TakeSaid(),
+            (std::vector<QString>{QString::number(wrong), QStringLiteral("cleared"),
+                                  QStringLiteral("mark 3 on"), QStringLiteral("mark 3 off")}));
+
+  // Undo and redo say what they change, once the focus is back on the cell.
+  Digit(wrong);
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Right);
+  TakeSaid();
+  Find<QAction>("Undo")->trigger();
+  EXPECT_EQ(TakeSaid(), std::vector<QString>{QStringLiteral("cleared")});
+  EXPECT_EQ(Board()->focusChild(), Cell(x, y));
+  Find<QAction>("Redo")->trigger();
+  EXPECT_EQ(TakeSaid(), std::vector<QString>{QString::number(wrong)});
+
+  // A given refuses a digit, a clear and a mark, and says so; a move says nothing of its own.
+  int givenX = 0;
+  while (State().Given[givenX][y] == 0) ++givenX;
+  MoveTo(givenX, y);
+  EXPECT_EQ(TakeSaid(), std::vector<QString>{});
+  Digit(State().Given[givenX][y] % 9 + 1);
+  Digit(0);
+  Key(Qt::Key_4, QStringLiteral("4"), Qt::ControlModifier);
+  const QString refused = QStringLiteral("given, unchanged");
+  EXPECT_EQ(TakeSaid(), (std::vector<QString>{refused, refused, refused}));
+  // Not a letter, and not with the notice's buttons at rest.
+  Key(Qt::Key_A, QStringLiteral("a"));
+  EXPECT_EQ(TakeSaid(), std::vector<QString>{});
+}
+
+TEST_F(AccessibilityTest, UndoingAndRedoingTheLastDigitOfAFinishedGameIsSaidToo) {
+  Key(Qt::Key_Return);
+  const auto cells = EmptyCells();
+  for (const auto& [x, y] : cells) {
+    MoveTo(x, y);
+    Digit(State().Solution[x][y] % 9 + 1);
+  }
+  const auto [lastX, lastY] = cells.back();
+  const QString last = QString::number(State().Solution[lastX][lastY] % 9 + 1);
+  ASSERT_FALSE(State().Playing);
+  TakeSaid();
+  // The whole game is drawn again, crosses gone and play open; the cell itself is heard.
+  Find<QAction>("Undo")->trigger();
+  EXPECT_TRUE(State().Playing);
+  EXPECT_EQ(TakeSaid(), std::vector<QString>{QStringLiteral("cleared")});
+  Find<QAction>("Redo")->trigger();
+  EXPECT_FALSE(State().Playing);
+  const auto said = TakeSaid();
+  ASSERT_FALSE(said.empty());
+  EXPECT_EQ(said.front(), last);
+  EXPECT_TRUE(said.back().startsWith(QStringLiteral("Not solved: "))) << said.back().toStdString();
+  // Again after the verdict: undone once more, heard once more.
+  Find<QAction>("Undo")->trigger();
+  EXPECT_EQ(TakeSaid(), std::vector<QString>{QStringLiteral("cleared")});
+}
+
+TEST_F(AccessibilityTest, TheFocusHolderShowsNoTextAndNoCaretToScreenReaders) {
+  QLineEdit* myFocus = Find<QLineEdit>("MyFocus");
+  QAccessibleInterface* holder = QAccessible::queryAccessibleInterface(myFocus);
+  ASSERT_NE(holder->textInterface(), nullptr);
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Left);
+  Key(Qt::Key_Left);
+  // The line edit moved its caret and keeps its text; a screen reader sees neither.
+  EXPECT_EQ(myFocus->text(), QStringLiteral("Text1"));
+  EXPECT_EQ(myFocus->cursorPosition(), 3);
+  EXPECT_TRUE(myFocus->hasFocus());
+  EXPECT_EQ(holder->textInterface()->characterCount(), 0);
+  EXPECT_EQ(holder->textInterface()->cursorPosition(), 0);
+  EXPECT_EQ(holder->textInterface()->text(0, 5), QString());
+  EXPECT_EQ(holder->text(QAccessible::Value), QString());
+}
+
+TEST_F(AccessibilityTest, TheNoticeIsReadOnceWhenTheBoardFirstHasTheFocusInTheActiveWindow) {
+  QWidget* window = Find<QLineEdit>("MyFocus")->window();
+  window->activateWindow();
+  QLineEdit* myFocus = Find<QLineEdit>("MyFocus");
+  // The notice waits for the active window; offscreen, tell the focus holder as Qt would.
+  if (!window->isActiveWindow()) GTEST_SKIP() << "this platform activates no window";
+  Find<QPushButton>("Continue")->setFocus();
+  myFocus->setFocus();
+  Settle();
+  const auto said = TakeSaid();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_TRUE(said[0].startsWith(QStringLiteral("Welcome to Gridon 1.0. Fill the board:")))
+      << said[0].toStdString();
+  EXPECT_TRUE(said[0].endsWith(QStringLiteral(" Return continues."))) << said[0].toStdString();
+  EXPECT_FALSE(said[0].contains(QLatin1Char('\n')));
+
+  // Once only, and nothing when it goes.
+  Find<QPushButton>("Continue")->setFocus();
+  myFocus->setFocus();
+  Settle();
+  Key(Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(TakeSaid(), std::vector<QString>{});
 }
 
 TEST_F(AccessibilityTest, TheHiddenNoticePanelIsInvisibleToScreenReaders) {
@@ -196,6 +337,11 @@ TEST_F(AccessibilityTest, TheVerdictIsAnnouncedAndANewDealWithdrawsIt) {
       HeardEvents().clear();
       Digit(wrong ? solution[x][y] % 9 + 1 : solution[x][y]);
     }
+    // Spoken once, after the last digit.
+    const auto said = Said();
+    ASSERT_FALSE(said.empty()) << c.Wrong;
+    EXPECT_EQ(said.back(), c.Verdict);
+    EXPECT_EQ(std::count(said.begin(), said.end(), c.Verdict), 1);
     const auto alerts = Take(QAccessible::Alert);
     ASSERT_EQ(alerts.size(), 1u) << c.Wrong;
     EXPECT_EQ(alerts[0].Role, QAccessible::Notification);
