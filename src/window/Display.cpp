@@ -20,6 +20,7 @@
 #include "library/LibraryLoader.h"
 #include "player/GameOnBoard.h"
 #include "window/FileMenu.h"
+#include "window/FocusReturn.h"
 #include "window/HelpMenu.h"
 #include "window/KeyInput.h"
 #include "window/PuzzleClipboard.h"
@@ -82,6 +83,7 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
   connect(nag_->Continue(), &QPushButton::clicked, this, [this] { PressContinue(); });
 
   BuildMenus();
+  new FocusReturn(*this, [this] { FocusMyFocus(); });
   gameTime_ = std::make_unique<WindowClock>(clock_, *this, *nag_);
   qApp->installEventFilter(this);
   // The fixed size is settled before the window exists on screen, so showing it changes no size
