@@ -153,6 +153,34 @@ TEST_F(ClockWindowTest, RunningLeavesTheDrawingAreaAndTheWindowAlone) {
   EXPECT_EQ(display_.SurfaceImage(), surface);
 }
 
+// Every text the clock shows fits its label, from "0:00" to hours, and the label never moves
+// nor widens: the rest of the window keeps its pixels.
+TEST_F(ClockWindowTest, EveryTimeShowsWholeAndTheRestOfTheWindowStaysAsItWas) {
+  PressContinue();
+  QCoreApplication::processEvents();
+  const QRect corner = label_->geometry();
+  const QImage start = display_.grab().toImage();
+  const QRect inWindow(label_->mapTo(&display_, QPoint(0, 0)), corner.size());
+  for (const double step : {9.0, 600.0, 8.0, 3000.0, 2700.0, 3655.0, 33000.0}) {
+    const QString text = After(step);
+    QCoreApplication::processEvents();
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_EQ(label_->geometry(), corner);
+    const int needed = label_->fontMetrics().horizontalAdvance(text);
+    EXPECT_GE(label_->contentsRect().width(), needed) << "the text is cut";
+    const QImage now = display_.grab().toImage();
+    ASSERT_EQ(now.size(), start.size());
+    int changed = 0;
+    for (int y = 0; y < now.height(); ++y) {
+      for (int x = 0; x < now.width(); ++x) {
+        if (!inWindow.contains(x, y) && now.pixel(x, y) != start.pixel(x, y)) ++changed;
+      }
+    }
+    EXPECT_EQ(changed, 0);
+  }
+  EXPECT_EQ(label_->text(), "11:56:12");
+}
+
 TEST_F(ClockWindowTest, AMenuItemHidesAndShowsItWithoutResizingAnything) {
   QAction* show = display_.findChild<QAction*>(QStringLiteral("ShowClock"));
   ASSERT_NE(show, nullptr);
