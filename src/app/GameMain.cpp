@@ -44,13 +44,6 @@ void ShowStartupError(gridon::Display& display, const std::string& message) {
                        QString::fromStdString(message));
 }
 
-// The arguments as Qt decodes them, program first.
-QStringList ArgumentsOf(int argc, char* argv[]) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments.push_back(QString::fromLocal8Bit(argv[i]));
-  return arguments;
-}
-
 // Help or version on standard output; true when one was asked for.
 bool Answered(const gridon::CommandLine& commandLine) {
   if (commandLine.ShowHelpAll) {
@@ -99,8 +92,8 @@ int UsageError(const gridon::CommandLine& commandLine) {
 int main(int argc, char* argv[]) {
   // The game's own options are judged before the toolkit starts, so help, version and a faulty
   // command line all answer without a display.
-  const gridon::CommandLine early =
-      gridon::ParseCommandLine(gridon::WithoutToolkitOptions(ArgumentsOf(argc, argv)));
+  const gridon::CommandLine early = gridon::ParseCommandLine(
+      gridon::WithoutToolkitOptions(gridon::ArgumentsFromBytes(argc, argv)));
   if (!early.Error.empty()) return UsageError(early);
   if (Answered(early)) return 0;
   // So is a bad --puzzle, before any window.
@@ -121,8 +114,10 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QString::fromUtf8(gridon::kApplicationId));
   // QApplication takes its own options out of the arguments first.
   QApplication app(argc, argv);
-  // Read again as the toolkit left it: an option of another platform's plugin is not taken out.
-  const gridon::CommandLine commandLine = gridon::ParseCommandLine(QCoreApplication::arguments());
+  // Read again as the toolkit left argv, its own options taken out: an option of another
+  // platform's plugin is not taken out.
+  const gridon::CommandLine commandLine =
+      gridon::ParseCommandLine(gridon::ArgumentsFromBytes(argc, argv));
   if (!commandLine.Error.empty()) return UsageError(commandLine);
   if (Answered(commandLine)) return 0;
   if (PuzzleRefused(commandLine, puzzle)) return kUsageError;

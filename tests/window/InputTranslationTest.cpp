@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/ProgramInfo.h"
+#include "player/PuzzleText.h"
 #include "window/CommandLine.h"
 #include "window/KeyInput.h"
 
@@ -117,6 +118,23 @@ TEST(CommandLineTest, AcceptsOnlyItsOwnOptions) {
     EXPECT_FALSE(ParseCommandLine(QStringList{"gridon"} + arguments).Error.empty())
         << arguments.join(' ').toStdString();
   }
+}
+
+// A file name or a puzzle that is not valid UTF-8 reaches the game as the bytes given.
+TEST(CommandLineTest, FileNamesAndPuzzlesKeepTheirBytes) {
+  const std::string file = "sheet-\xff\xe9-\xc3\xa9-\xed\xa0\x80.pdf";
+  const char* sheet[] = {"gridon", "--print-sheet", file.c_str()};
+  const CommandLine parsedSheet = ParseCommandLine(ArgumentsFromBytes(3, sheet));
+  EXPECT_TRUE(parsedSheet.Error.empty()) << parsedSheet.Error;
+  EXPECT_EQ(parsedSheet.SheetFile, file);
+
+  const std::string puzzle = "\xff" + std::string(80, '.');
+  const char* play[] = {"gridon", "--puzzle", puzzle.c_str()};
+  const CommandLine parsedPuzzle = ParseCommandLine(ArgumentsFromBytes(3, play));
+  ASSERT_TRUE(parsedPuzzle.Puzzle.has_value());
+  EXPECT_EQ(*parsedPuzzle.Puzzle, puzzle);
+  const std::string message = ReadPuzzleText(*parsedPuzzle.Puzzle).Message;
+  EXPECT_NE(message.find("byte 0xFF"), std::string::npos) << message;
 }
 
 TEST(CommandLineTest, HelpAllAsksForTheToolkitsOptionsToo) {
