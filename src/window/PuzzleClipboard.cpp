@@ -4,7 +4,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QString>
+#include <string_view>
 
 namespace gridon {
 
@@ -14,7 +16,14 @@ void CopyPuzzleText(const DigitGrid& given) {
 
 // The message box opens without an event loop of its own, like About.
 std::optional<PuzzleTextRead> PastedPuzzle(QWidget* window) {
-  PuzzleTextRead read = ReadPuzzleText(QGuiApplication::clipboard()->text().toStdString());
+  // The bytes the clipboard holds, never decoded into a string of twice their size: a text far
+  // too long to be a puzzle is refused by its size, and a byte that is not UTF-8 is named as the
+  // bytes stand.
+  const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+  const QByteArray bytes =
+      mime != nullptr && mime->hasText() ? mime->data(QStringLiteral("text/plain")) : QByteArray();
+  PuzzleTextRead read =
+      ReadPuzzleText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   if (read.Fault == PuzzleTextFault::None) return read;
   auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Paste Puzzle"),
                               QString::fromStdString(read.Message), QMessageBox::Ok, window);
