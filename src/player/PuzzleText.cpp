@@ -1,6 +1,7 @@
 // Reading and writing puzzle text.
 #include "player/PuzzleText.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "library/PuzzleLine.h"
@@ -129,10 +130,16 @@ int CountGivens(const DigitGrid& given) {
 }  // namespace
 
 PuzzleTextRead ReadPuzzleText(std::string_view text) {
-  if (text.size() > kMostPuzzleTextBytes) {
-    return NotAPuzzle("the text has " + std::to_string(text.size()) +
-                      " characters; a puzzle needs far fewer (at most " +
-                      std::to_string(kMostPuzzleTextBytes) + ")");
+  const auto tooLong = [](std::size_t characters, std::size_t most) {
+    return NotAPuzzle("the text has " + std::to_string(characters) +
+                      " characters; a puzzle needs far fewer (at most " + std::to_string(most) +
+                      ")");
+  };
+  if (text.size() > kMostPuzzleTextBytes) return tooLong(text.size(), kMostPuzzleTextBytes);
+  const auto characters = static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return !IsSpace(c); }));
+  if (characters > kMostPuzzleTextCharacters) {
+    return tooLong(characters, kMostPuzzleTextCharacters);
   }
   DigitGrid given{};
   DigitGrid lineSolution{};

@@ -10,8 +10,11 @@
 
 namespace gridon {
 
-// Longer texts are refused before they are read: a drawn grid with room to spare is far shorter.
-inline constexpr std::size_t kMostPuzzleTextBytes = 16 * 1024;
+// Longer texts are refused before they are read. Whitespace does not count towards the
+// characters (a puzzle padded with blank lines or spaces is still a puzzle), only towards the
+// bytes, whose bound keeps the reading short; a drawn grid with room to spare is far shorter.
+inline constexpr std::size_t kMostPuzzleTextBytes = 1024 * 1024;
+inline constexpr std::size_t kMostPuzzleTextCharacters = 16 * 1024;
 
 enum class PuzzleTextFault { None, NotAPuzzle, ClashingGivens, NoSolution, ManySolutions };
 
