@@ -6,6 +6,8 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -186,18 +188,39 @@ std::string ArgumentBytes(const QString& text) {
   return bytes;
 }
 
+// A number written in the digits 0 to 9 alone, nothing around them, of at most nine digits;
+// nothing for any other text.
+std::optional<int> DigitsOnly(const QString& text) {
+  constexpr qsizetype kMostDigits = 9;
+  if (text.isEmpty() || text.size() > kMostDigits) return std::nullopt;
+  int value = 0;
+  for (const QChar c : text) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+    value = value * 10 + (c.unicode() - '0');
+  }
+  return value;
+}
+
+// The value of `option` when it is one that `allowed` takes, else `wording` goes into an error
+// for `parsed`: "--option takes <wording>, not '<text>'".
+int NumberOption(const QCommandLineParser& parser, const QString& option, int fallback,
+                 const std::function<bool(int)>& allowed, const std::string& wording,
+                 CommandLine& parsed) {
+  if (!parser.isSet(option)) return fallback;
+  const QString text = parser.value(option);
+  const std::optional<int> value = DigitsOnly(text);
+  if (value && allowed(*value)) return *value;
+  parsed.Error =
+      "--" + option.toStdString() + " takes " + wording + ", not '" + ArgumentBytes(text) + "'";
+  return fallback;
+}
+
 // The value of `option` when it lies from `lowest` to `highest`, else an error for `parsed`.
 int WholeNumberOption(const QCommandLineParser& parser, const QString& option, int lowest,
                       int highest, int fallback, CommandLine& parsed) {
-  if (!parser.isSet(option)) return fallback;
-  bool ok = false;
-  const int value = parser.value(option).toInt(&ok);
-  if (!ok || value < lowest || value > highest) {
-    parsed.Error = "--" + option.toStdString() + " takes a whole number from " +
-                   std::to_string(lowest) + " to " + std::to_string(highest) + ", not '" +
-                   parser.value(option).toStdString() + "'";
-  }
-  return value;
+  return NumberOption(
+      parser, option, fallback, [&](int value) { return value >= lowest && value <= highest; },
+      "a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest), parsed);
 }
 
 // The sheet's options, checked; they mean nothing without --print-sheet.
@@ -227,12 +250,10 @@ void ReadSheetOptions(const QCommandLineParser& parser, CommandLine& parsed) {
   parsed.SheetCount = WholeNumberOption(parser, kCount, kFewestSheetPuzzles, kMostSheetPuzzles,
                                         kDefaultSheetPuzzles, parsed);
   if (!parsed.Error.empty()) return;
-  parsed.SheetPerPage = WholeNumberOption(parser, kPerPage, kSmallSheetPage, kLargeSheetPage,
-                                          kLargeSheetPage, parsed);
-  if (parsed.Error.empty() && parsed.SheetPerPage != kSmallSheetPage &&
-      parsed.SheetPerPage != kLargeSheetPage) {
-    parsed.Error = "--per-page takes 4 or 6, not '" + parser.value(kPerPage).toStdString() + "'";
-  }
+  parsed.SheetPerPage = NumberOption(
+      parser, kPerPage, kLargeSheetPage,
+      [](int value) { return value == kSmallSheetPage || value == kLargeSheetPage; },
+      std::to_string(kSmallSheetPage) + " or " + std::to_string(kLargeSheetPage), parsed);
 }
 
 }  // namespace

@@ -137,6 +137,32 @@ TEST(CommandLineTest, FileNamesAndPuzzlesKeepTheirBytes) {
   EXPECT_NE(message.find("byte 0xFF"), std::string::npos) << message;
 }
 
+// The sheet's numbers are digits alone, and every refusal says what the option takes.
+TEST(CommandLineTest, SheetNumbersAreDigitsOnlyAndEachRefusalSaysWhatTheOptionTakes) {
+  const struct {
+    QStringList Arguments;
+    std::string Error;
+  } cases[] = {
+      {{"--givens", "30"}, ""},
+      {{"--count", "07"}, ""},
+      {{"--per-page", "4"}, ""},
+      {{"--givens", " 30 "}, "--givens takes a whole number from 25 to 36, not ' 30 '"},
+      {{"--givens", "+30"}, "--givens takes a whole number from 25 to 36, not '+30'"},
+      {{"--givens", "30\n"}, "--givens takes a whole number from 25 to 36, not '30\n'"},
+      {{"--count", "-0"}, "--count takes a whole number from 1 to 60, not '-0'"},
+      {{"--count", "99999999999"}, "--count takes a whole number from 1 to 60, not '99999999999'"},
+      {{"--count", "\u0665"}, "--count takes a whole number from 1 to 60, not '\u0665'"},
+      {{"--per-page", "0"}, "--per-page takes 4 or 6, not '0'"},
+      {{"--per-page", "5"}, "--per-page takes 4 or 6, not '5'"},
+      {{"--per-page", "+6"}, "--per-page takes 4 or 6, not '+6'"},
+  };
+  for (const auto& c : cases) {
+    const CommandLine parsed =
+        ParseCommandLine(QStringList{"gridon", "--print-sheet", "sheet.pdf"} + c.Arguments);
+    EXPECT_EQ(parsed.Error, c.Error) << c.Arguments.join(' ').toStdString();
+  }
+}
+
 TEST(CommandLineTest, HelpAllAsksForTheToolkitsOptionsToo) {
   const CommandLine parsed = ParseCommandLine({"gridon", "--help-all"});
   EXPECT_TRUE(parsed.Error.empty());
