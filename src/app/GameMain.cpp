@@ -1,7 +1,6 @@
 // The game, `gridon`: parses the command line, opens the window, runs start-up and the event loop.
 #include <QApplication>
 #include <QFile>
-#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "window/Display.h"
 #include "window/ErrorBox.h"
 #include "window/SystemClock.h"
+#include "window/UserDataFolder.h"
 
 namespace {
 
@@ -29,13 +29,9 @@ std::filesystem::path ProgramDirectory() {
       QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
 }
 
-// The user's data folder as Qt names it (~/.local/share/gridon), never the program's folder, so
-// an installed game keeps its game too.
-std::filesystem::path SavedGameFolder() {
-  return std::filesystem::path(
-      QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-          .toStdString());
-}
+// The user's data folder (~/.local/share/gridon), never the program's folder, so an installed
+// game keeps its game too.
+std::filesystem::path SavedGameFolder() { return gridon::UserDataFolder(gridon::kProgramName); }
 
 // On standard error for logs and scripts, and in a box for the player.
 void ShowStartupError(gridon::Display& display, const std::string& message) {

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <filesystem>
 #include <string>
 
 #include "core/ProgramInfo.h"
 #include "player/PuzzleText.h"
 #include "window/CommandLine.h"
 #include "window/KeyInput.h"
+#include "window/UserDataFolder.h"
 
 namespace gridon {
 namespace {
@@ -160,6 +162,38 @@ TEST(CommandLineTest, SheetNumbersAreDigitsOnlyAndEachRefusalSaysWhatTheOptionTa
     const CommandLine parsed =
         ParseCommandLine(QStringList{"gridon", "--print-sheet", "sheet.pdf"} + c.Arguments);
     EXPECT_EQ(parsed.Error, c.Error) << c.Arguments.join(' ').toStdString();
+  }
+}
+
+// The kept games' folder follows XDG_DATA_HOME only when it is an absolute path.
+TEST(UserDataFolderTest, ARelativeXdgDataHomeIsIgnored) {
+  const QByteArray oldHome = qgetenv("HOME");
+  const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+  const bool hadDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+  qputenv("HOME", "/home/player");
+  const struct {
+    const char* DataHome;  // nullptr: unset
+    std::filesystem::path Expected;
+  } cases[] = {
+      {nullptr, "/home/player/.local/share/gridon"},
+      {"", "/home/player/.local/share/gridon"},
+      {"/data/player", "/data/player/gridon"},
+      {"relative/share", "/home/player/.local/share/gridon"},
+      {"./share", "/home/player/.local/share/gridon"},
+  };
+  for (const auto& c : cases) {
+    if (c.DataHome == nullptr) {
+      qunsetenv("XDG_DATA_HOME");
+    } else {
+      qputenv("XDG_DATA_HOME", c.DataHome);
+    }
+    EXPECT_EQ(UserDataFolder("gridon"), c.Expected) << (c.DataHome ? c.DataHome : "unset");
+  }
+  qputenv("HOME", oldHome);
+  if (hadDataHome) {
+    qputenv("XDG_DATA_HOME", oldDataHome);
+  } else {
+    qunsetenv("XDG_DATA_HOME");
   }
 }
 
