@@ -24,6 +24,7 @@
 #include "window/HelpMenu.h"
 #include "window/KeyInput.h"
 #include "window/PuzzleClipboard.h"
+#include "window/StillCaret.h"
 #include "window/WindowIcon.h"
 
 namespace gridon {
@@ -72,6 +73,7 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
   myFocus_->setGeometry(408, 32, 25, 25);
   // A screen reader meets it as what it stands for; its text means nothing to the player.
   myFocus_->setAccessibleName(QStringLiteral("board"));
+  new StillCaret(*myFocus_);
 
   digitButtons_ = CreateDigitButtons(view_);
   for (int k = 0; k < 10; ++k) {

@@ -2,7 +2,9 @@
 // that it leaves the window's size and the drawing area's pixels alone.
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -12,6 +14,7 @@
 #include <QWindow>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "core/Geometry.h"
@@ -179,6 +182,43 @@ TEST_F(ClockWindowTest, EveryTimeShowsWholeAndTheRestOfTheWindowStaysAsItWas) {
     EXPECT_EQ(changed, 0);
   }
   EXPECT_EQ(label_->text(), "11:56:12");
+}
+
+// Every timer the window and its controls have running: an idle game with its clock hidden or
+// stopped has none, so nothing wakes it and nothing is drawn.
+std::vector<std::string> RunningTimers(QWidget& window) {
+  std::vector<std::string> running;
+  QList<QObject*> objects = window.findChildren<QObject*>();
+  objects.push_back(&window);
+  for (QObject* object : objects) {
+    for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(object)) {
+      running.push_back(object->objectName().isEmpty() ? object->metaObject()->className()
+                                                       : object->objectName().toStdString());
+      running.back() += " every " + std::to_string(timer.interval) + " ms";
+    }
+  }
+  return running;
+}
+
+TEST_F(ClockWindowTest, AnIdleGameWithItsClockHiddenOrStoppedRunsNoTimer) {
+  display_.activateWindow();
+  QApplication::setActiveWindow(&display_);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(display_.focusWidget(), display_.findChild<QLineEdit*>(QStringLiteral("MyFocus")));
+  using Timers = std::vector<std::string>;
+  EXPECT_EQ(RunningTimers(display_), Timers{}) << "under the notice panel";
+  PressContinue();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(RunningTimers(display_).size(), 1u) << "the clock's own, once a second";
+  QAction* show = display_.findChild<QAction*>(QStringLiteral("ShowClock"));
+  show->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(RunningTimers(display_), Timers{}) << "with the clock hidden";
+  show->trigger();
+  FillTheBoard();
+  ASSERT_FALSE(display_.State().Playing);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(RunningTimers(display_), Timers{}) << "with the game over";
 }
 
 TEST_F(ClockWindowTest, AMenuItemHidesAndShowsItWithoutResizingAnything) {
