@@ -466,6 +466,8 @@ void Display::Redo() {
 }
 
 void Display::ClickBoard(const BoardClick& click) {
+  // A click on the board brings the keyboard back to it, wherever the focus had gone.
+  FocusMyFocus();
   if (!inputOpen_) return;
   RunHandler([this, &click] {
     MouseDown(state_, *this, click.Button, click.ShiftMask, click.X, click.Y);

@@ -83,6 +83,13 @@ TEST_F(FocusReturnTest, EveryMenuAndDialogThatClosesGivesTheFocusBack) {
         Type(Qt::Key_Escape);
         Type(Qt::Key_Escape);
       },
+      // A click on the board, wherever the focus was.
+      [&] {
+        display_.menuBar()->setFocus();
+        QWidget* area = display_.findChild<QWidget*>(QStringLiteral("DrawingArea"));
+        QTest::mouseClick(display_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          area->mapTo(&display_, QPoint(40, 40)));
+      },
       // A dialog that had taken the focus into itself.
       [&] {
         auto* dialog = new QDialog(&display_);
