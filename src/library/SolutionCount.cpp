@@ -89,7 +89,8 @@ Guess FewestDigitsCell(const CandidateGrid& grid) {
   return guess;
 }
 
-// A digit with two open places in one group, when no cell has fewer than three digits left.
+// The cell with the fewest digits, unless a digit has fewer open places in some group (from
+// three digits a cell up, a digit's two places in a group often halve the search).
 Guess BestGuess(const CandidateGrid& grid) {
   Guess guess = FewestDigitsCell(grid);
   if (guess.Choices <= 2) return guess;
