@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -79,7 +79,16 @@ std::vector<std::string> RandomTexts(int count) {
   return texts;
 }
 
-// The whole set per iteration; the counter "worst_ms" is the slowest single text.
+// This thread's processor time in milliseconds: a text's own cost, without the time the
+// machine gave to other work meanwhile.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The whole set per iteration; the counters are the slowest single text, in this thread's
+// processor time (worst_ms), and the most guesses one text took (most_guesses).
 void BM_RandomFewClueTexts(benchmark::State& run) {
   const std::vector<std::string> texts = RandomTexts(4000);
   if (texts.empty()) {
@@ -87,16 +96,19 @@ void BM_RandomFewClueTexts(benchmark::State& run) {
     return;
   }
   double worst = 0;
+  std::int64_t mostGuesses = 0;
+  for (const std::string& line : texts) {
+    mostGuesses = std::max(mostGuesses, CountSolutionsWithGuesses(line).Guesses);
+  }
   for (auto _ : run) {
     for (const std::string& line : texts) {
-      const auto start = std::chrono::steady_clock::now();
+      const double start = ThreadMilliseconds();
       benchmark::DoNotOptimize(CountSolutions(line));
-      const std::chrono::duration<double, std::milli> took =
-          std::chrono::steady_clock::now() - start;
-      worst = std::max(worst, took.count());
+      worst = std::max(worst, ThreadMilliseconds() - start);
     }
   }
   run.counters["worst_ms"] = worst;
+  run.counters["most_guesses"] = static_cast<double>(mostGuesses);
 }
 
 }  // namespace
