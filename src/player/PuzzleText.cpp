@@ -24,6 +24,11 @@ PuzzleTextRead NotAPuzzle(const std::string& why) {
   return Refuse(PuzzleTextFault::NotAPuzzle, "This is not a puzzle: " + why + ".");
 }
 
+PuzzleTextRead TooLong(std::size_t characters, std::size_t most) {
+  return NotAPuzzle("the text has " + std::to_string(characters) +
+                    " characters; a puzzle needs far fewer (at most " + std::to_string(most) + ")");
+}
+
 bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
@@ -129,17 +134,16 @@ int CountGivens(const DigitGrid& given) {
 
 }  // namespace
 
+PuzzleTextRead RefuseLongPuzzleText(std::size_t bytes) {
+  return TooLong(bytes, kMostPuzzleTextBytes);
+}
+
 PuzzleTextRead ReadPuzzleText(std::string_view text) {
-  const auto tooLong = [](std::size_t characters, std::size_t most) {
-    return NotAPuzzle("the text has " + std::to_string(characters) +
-                      " characters; a puzzle needs far fewer (at most " + std::to_string(most) +
-                      ")");
-  };
-  if (text.size() > kMostPuzzleTextBytes) return tooLong(text.size(), kMostPuzzleTextBytes);
+  if (text.size() > kMostPuzzleTextBytes) return TooLong(text.size(), kMostPuzzleTextBytes);
   const auto characters = static_cast<std::size_t>(
       std::count_if(text.begin(), text.end(), [](char c) { return !IsSpace(c); }));
   if (characters > kMostPuzzleTextCharacters) {
-    return tooLong(characters, kMostPuzzleTextCharacters);
+    return TooLong(characters, kMostPuzzleTextCharacters);
   }
   DigitGrid given{};
   DigitGrid lineSolution{};

@@ -37,6 +37,10 @@ struct PuzzleTextRead {
 // A puzzle needs at least one empty cell, givens that do not clash and exactly one solution.
 PuzzleTextRead ReadPuzzleText(std::string_view text);
 
+// The refusal ReadPuzzleText gives a text of `bytes` bytes, more than kMostPuzzleTextBytes,
+// for a text whose size is known before it is read.
+PuzzleTextRead RefuseLongPuzzleText(std::size_t bytes);
+
 // The common exchange form: 81 characters row by row, digits for givens and "." elsewhere.
 std::string FormatPuzzleText(const DigitGrid& given);
 
