@@ -1,7 +1,6 @@
 // The game, `gridon`: parses the command line, opens the window, runs start-up and the event loop.
 #include <QApplication>
 #include <QFile>
-#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "window/Display.h"
 #include "window/ErrorBox.h"
 #include "window/SystemClock.h"
+#include "window/UserDataFolder.h"
 
 namespace {
 
@@ -29,26 +29,15 @@ std::filesystem::path ProgramDirectory() {
       QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
 }
 
-// The user's data folder as Qt names it (~/.local/share/gridon), never the program's folder, so
-// an installed game keeps its game too.
-std::filesystem::path SavedGameFolder() {
-  return std::filesystem::path(
-      QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-          .toStdString());
-}
+// The user's data folder (~/.local/share/gridon), never the program's folder, so an installed
+// game keeps its game too.
+std::filesystem::path SavedGameFolder() { return gridon::UserDataFolder(gridon::kProgramName); }
 
 // On standard error for logs and scripts, and in a box for the player.
 void ShowStartupError(gridon::Display& display, const std::string& message) {
   gridon::ReportError(message);
   gridon::ShowErrorBox(&display, QString::fromUtf8(gridon::kGameTitle),
                        QString::fromStdString(message));
-}
-
-// The arguments as Qt decodes them, program first.
-QStringList ArgumentsOf(int argc, char* argv[]) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments.push_back(QString::fromLocal8Bit(argv[i]));
-  return arguments;
 }
 
 // Help or version on standard output; true when one was asked for.
@@ -99,8 +88,8 @@ int UsageError(const gridon::CommandLine& commandLine) {
 int main(int argc, char* argv[]) {
   // The game's own options are judged before the toolkit starts, so help, version and a faulty
   // command line all answer without a display.
-  const gridon::CommandLine early =
-      gridon::ParseCommandLine(gridon::WithoutToolkitOptions(ArgumentsOf(argc, argv)));
+  const gridon::CommandLine early = gridon::ParseCommandLine(
+      gridon::WithoutToolkitOptions(gridon::ArgumentsFromBytes(argc, argv)));
   if (!early.Error.empty()) return UsageError(early);
   if (Answered(early)) return 0;
   // So is a bad --puzzle, before any window.
@@ -121,8 +110,10 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QString::fromUtf8(gridon::kApplicationId));
   // QApplication takes its own options out of the arguments first.
   QApplication app(argc, argv);
-  // Read again as the toolkit left it: an option of another platform's plugin is not taken out.
-  const gridon::CommandLine commandLine = gridon::ParseCommandLine(QCoreApplication::arguments());
+  // Read again as the toolkit left argv, its own options taken out: an option of another
+  // platform's plugin is not taken out.
+  const gridon::CommandLine commandLine =
+      gridon::ParseCommandLine(gridon::ArgumentsFromBytes(argc, argv));
   if (!commandLine.Error.empty()) return UsageError(commandLine);
   if (Answered(commandLine)) return 0;
   if (PuzzleRefused(commandLine, puzzle)) return kUsageError;

@@ -30,6 +30,22 @@ void SetDigit(CandidateGrid& grid, int t, int d) {
   grid.Placed |= cell;
 }
 
+bool SetGivens(CandidateGrid& grid, const std::array<CellSet, 9>& givens) {
+  CellSet given;
+  for (const CellSet& cells : givens) given |= cells;
+  for (std::size_t d = 0; d < givens.size(); ++d) {
+    CellSet seen;
+    for (CellSet cells = givens[d]; !cells.Empty(); cells = cells.WithoutFirst()) {
+      seen |= kPeers[static_cast<std::size_t>(cells.First())];
+    }
+    // A given that a given of its own digit sees.
+    if (!(seen & givens[d]).Empty()) return false;
+    grid.Places[d] = (grid.Places[d] & ~seen & ~given) | givens[d];
+  }
+  grid.Placed |= given;
+  return true;
+}
+
 // Round after round: two cells of one group left with the same single digit take it from each
 // other, which the next round finds.
 bool PlaceSingles(CandidateGrid& grid) {

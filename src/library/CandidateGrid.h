@@ -73,6 +73,10 @@ inline int PlacedDigit(const CandidateGrid& grid, int t) {
 // block with t, without following what that leaves.
 void SetDigit(CandidateGrid& grid, int t, int d);
 
+// Places the givens of an empty grid all at once (index d - 1: the cells given digit d), without
+// following what they leave. False when two givens of one digit share a group.
+bool SetGivens(CandidateGrid& grid, const std::array<CellSet, 9>& givens);
+
 // Places every open cell left with a single digit, and so on until none is. Returns false when
 // some cell is left without a free digit: no solution holds the grid.
 bool PlaceSingles(CandidateGrid& grid);

@@ -1,6 +1,6 @@
-// The solution counter: a bit-mask search that takes an open cell with few free digits first,
-// places each digit with the single digits it leaves, places every digit that has one place
-// left in a column, row or block, and stops at the limit.
+// The solution counter: a bit-mask search that, at every step, places every single digit and
+// every digit with one place left in a column, row or block, then guesses where the fewest
+// choices are, an open cell's digits or a digit's places in one group, and stops at the limit.
 #include "library/SolutionCount.h"
 
 #include "library/CandidateGrid.h"
@@ -20,14 +20,22 @@ constexpr std::array<CellSet, 27> kGroups = [] {
   return groups;
 }();
 
+int Size(CellSet set) { return std::popcount(set.Low) + std::popcount(set.High); }
+
 // Places every digit that has a single open place left in some group, and the single digits
 // that follow, until none has; false when a digit has no place left in some group.
 bool PlaceLoneDigits(CandidateGrid& grid) {
   for (bool placedAny = true; placedAny;) {
     placedAny = false;
     for (int d = 1; d <= 9; ++d) {
+      const CellSet all = grid.Places[static_cast<std::size_t>(d - 1)];
+      // A digit without an open place is settled: placed in every group, or missing from one.
+      if ((all & ~grid.Placed).Empty()) {
+        if (Size(all) != 9) return false;
+        continue;
+      }
       for (const CellSet& group : kGroups) {
-        const CellSet places = grid.Places[static_cast<std::size_t>(d - 1)] & group;
+        const CellSet places = all & group;
         if (places.Empty()) return false;
         if (!places.WithoutFirst().Empty() || !(places & grid.Placed).Empty()) continue;
         SetDigit(grid, places.First(), d);
@@ -39,69 +47,139 @@ bool PlaceLoneDigits(CandidateGrid& grid) {
   return true;
 }
 
-// An open cell with two free digits if there is one, else the first open cell; -1 when every
-// cell is placed.
-int FewFreeCell(const CandidateGrid& grid) {
-  CellSet once;
-  CellSet twice;
-  CellSet thrice;
+// Where the search guesses next: the digits of one open cell, or the places of one digit in one
+// group; whichever offers fewer choices. Every solution of the grid takes exactly one choice.
+struct Guess {
+  int Cell = -1;  // an open cell, whose free digits are the choices
+  int Digit = 0;  // else this digit, with Places its open places in one group
+  CellSet Places;
+  int Choices = 10;
+};
+
+// The open cell with the fewest free digits, by a count of the digits every cell may hold kept
+// in four bit-planes; the first such cell in line order.
+Guess FewestDigitsCell(const CandidateGrid& grid) {
+  CellSet bit0;
+  CellSet bit1;
+  CellSet bit2;
+  CellSet bit3;
   for (const CellSet& places : grid.Places) {
-    thrice |= twice & places;
-    twice |= once & places;
-    once |= places;
+    const CellSet carry0 = bit0 & places;
+    bit0 = CellSet{bit0.Low ^ places.Low, bit0.High ^ places.High};
+    const CellSet carry1 = bit1 & carry0;
+    bit1 = CellSet{bit1.Low ^ carry0.Low, bit1.High ^ carry0.High};
+    const CellSet carry2 = bit2 & carry1;
+    bit2 = CellSet{bit2.Low ^ carry1.Low, bit2.High ^ carry1.High};
+    bit3 |= carry2;
   }
   const CellSet open = ~grid.Placed;
-  const CellSet pairs = twice & ~thrice & open;
-  if (!pairs.Empty()) return pairs.First();
-  return open.Empty() ? -1 : open.First();
+  Guess guess;
+  for (int choices = 2; choices <= 9; ++choices) {
+    CellSet with = open;
+    with &= (choices & 1) != 0 ? bit0 : ~bit0;
+    with &= (choices & 2) != 0 ? bit1 : ~bit1;
+    with &= (choices & 4) != 0 ? bit2 : ~bit2;
+    with &= (choices & 8) != 0 ? bit3 : ~bit3;
+    if (!with.Empty()) {
+      guess.Cell = with.First();
+      guess.Choices = choices;
+      return guess;
+    }
+  }
+  return guess;
 }
 
-// A full grid the search reached: the first one is kept in `first` when that is asked for.
-int Found(const CandidateGrid& grid, CandidateGrid* first) {
-  if (first != nullptr && first->Placed != kAllCells) *first = grid;
+// The cell with the fewest digits, unless a digit has fewer open places in some group (from
+// three digits a cell up, a digit's two places in a group often halve the search).
+Guess BestGuess(const CandidateGrid& grid) {
+  Guess guess = FewestDigitsCell(grid);
+  if (guess.Choices <= 2) return guess;
+  for (int d = 1; d <= 9; ++d) {
+    for (const CellSet& group : kGroups) {
+      const CellSet places = grid.Places[static_cast<std::size_t>(d - 1)] & group;
+      const int choices = Size(places);
+      if (choices < guess.Choices && (places & grid.Placed).Empty()) {
+        guess = Guess{-1, d, places, choices};
+        if (choices == 2) return guess;
+      }
+    }
+  }
+  return guess;
+}
+
+struct Search {
+  int Limit;
+  // Receives the first full grid the search reaches, when asked for.
+  CandidateGrid* First;
+  std::int64_t Guesses = 0;
+};
+
+int Found(const CandidateGrid& grid, Search& search) {
+  if (search.First != nullptr && search.First->Placed != kAllCells) *search.First = grid;
   return 1;
 }
 
-int CountFrom(CandidateGrid& grid, int limit, CandidateGrid* first) {
+int CountFrom(CandidateGrid& grid, int limit, Search& search);
+
+int TryDigit(const CandidateGrid& grid, int t, int d, int limit, Search& search) {
+  ++search.Guesses;
+  CandidateGrid below = grid;
+  return PlaceDigit(below, t, d) ? CountFrom(below, limit, search) : 0;
+}
+
+int CountFrom(CandidateGrid& grid, int limit, Search& search) {
   // The single digits placed so far settle most grids alone; only a grid they leave open pays
   // for the search for lone digits.
-  if (grid.Placed == kAllCells) return Found(grid, first);
+  if (grid.Placed == kAllCells) return Found(grid, search);
   if (!PlaceLoneDigits(grid)) return 0;
-  const int best = FewFreeCell(grid);
-  if (best < 0) return Found(grid, first);
+  if (grid.Placed == kAllCells) return Found(grid, search);
+  const Guess guess = BestGuess(grid);
   int found = 0;
-  for (unsigned untried = FreeDigits(grid, best); untried != 0 && found < limit;
-       untried &= untried - 1) {
-    CandidateGrid below = grid;
-    if (PlaceDigit(below, best, std::countr_zero(untried))) {
-      found += CountFrom(below, limit - found, first);
+  if (guess.Cell >= 0) {
+    for (unsigned untried = FreeDigits(grid, guess.Cell); untried != 0 && found < limit;
+         untried &= untried - 1) {
+      found += TryDigit(grid, guess.Cell, std::countr_zero(untried), limit - found, search);
+    }
+  } else {
+    for (CellSet untried = guess.Places; !untried.Empty() && found < limit;
+         untried = untried.WithoutFirst()) {
+      found += TryDigit(grid, untried.First(), guess.Digit, limit - found, search);
     }
   }
   return found;
 }
 
-int CountFrom(std::string_view line, int limit, CandidateGrid* first) {
-  CandidateGrid grid = EmptyCandidateGrid();
+int CountFrom(std::string_view line, Search& search) {
+  std::array<CellSet, 9> givens{};
   for (int t = 0; t < kGridCells && static_cast<std::size_t>(t) < line.size(); ++t) {
     const char character = line[static_cast<std::size_t>(t)];
-    if (!IsGivenCharacter(character)) continue;
-    const int digit = CellDigit(character);
-    // Givens that clash leave no solution.
-    if (!MayHold(grid, t, digit)) return 0;
-    SetDigit(grid, t, digit);
+    if (IsGivenCharacter(character))
+      givens[static_cast<std::size_t>(character - 'A')] |= CellSet::Of(t);
   }
-  if (!PlaceSingles(grid)) return 0;
-  return CountFrom(grid, limit, first);
+  CandidateGrid grid = EmptyCandidateGrid();
+  // Givens that clash leave no solution.
+  if (!SetGivens(grid, givens) || !PlaceSingles(grid)) return 0;
+  return CountFrom(grid, search.Limit, search);
 }
 
 }  // namespace
 
-int CountSolutions(std::string_view line, int limit) { return CountFrom(line, limit, nullptr); }
+int CountSolutions(std::string_view line, int limit) {
+  Search search{limit, nullptr};
+  return CountFrom(line, search);
+}
+
+SolutionSearch CountSolutionsWithGuesses(std::string_view line, int limit) {
+  Search search{limit, nullptr};
+  const int count = CountFrom(line, search);
+  return SolutionSearch{count, search.Guesses};
+}
 
 int CountSolutions(std::string_view line, int limit, std::string& solved) {
   // Placed stays empty until the search keeps its first full grid.
   CandidateGrid first{};
-  const int count = CountFrom(line, limit, &first);
+  Search search{limit, &first};
+  const int count = CountFrom(line, search);
   if (count == 0) return 0;
   solved.assign(static_cast<std::size_t>(kGridCells), '1');
   for (int t = 0; t < kGridCells; ++t) {

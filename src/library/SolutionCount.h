@@ -1,6 +1,7 @@
 // Counting the solutions of a puzzle's givens, to tell whether a puzzle can be judged fairly.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,13 @@ int CountSolutions(std::string_view line, int limit = 2);
 // line: the givens' letters as they stand and the solution's digit "1".."9" in every other cell.
 // Left alone when there is none.
 int CountSolutions(std::string_view line, int limit, std::string& solved);
+
+// A count with the size of the search that reached it: the cells or places it had to guess,
+// which no text may drive beyond a small number.
+struct SolutionSearch {
+  int Solutions = 0;
+  std::int64_t Guesses = 0;
+};
+SolutionSearch CountSolutionsWithGuesses(std::string_view line, int limit = 2);
 
 }  // namespace gridon

@@ -1,6 +1,7 @@
 // Reading and writing puzzle text.
 #include "player/PuzzleText.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "library/PuzzleLine.h"
@@ -21,6 +22,11 @@ PuzzleTextRead Refuse(PuzzleTextFault fault, std::string message) {
 
 PuzzleTextRead NotAPuzzle(const std::string& why) {
   return Refuse(PuzzleTextFault::NotAPuzzle, "This is not a puzzle: " + why + ".");
+}
+
+PuzzleTextRead TooLong(std::size_t characters, std::size_t most) {
+  return NotAPuzzle("the text has " + std::to_string(characters) +
+                    " characters; a puzzle needs far fewer (at most " + std::to_string(most) + ")");
 }
 
 bool IsSpace(char c) {
@@ -128,11 +134,16 @@ int CountGivens(const DigitGrid& given) {
 
 }  // namespace
 
+PuzzleTextRead RefuseLongPuzzleText(std::size_t bytes) {
+  return TooLong(bytes, kMostPuzzleTextBytes);
+}
+
 PuzzleTextRead ReadPuzzleText(std::string_view text) {
-  if (text.size() > kMostPuzzleTextBytes) {
-    return NotAPuzzle("the text has " + std::to_string(text.size()) +
-                      " characters; a puzzle needs far fewer (at most " +
-                      std::to_string(kMostPuzzleTextBytes) + ")");
+  if (text.size() > kMostPuzzleTextBytes) return TooLong(text.size(), kMostPuzzleTextBytes);
+  const auto characters = static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return !IsSpace(c); }));
+  if (characters > kMostPuzzleTextCharacters) {
+    return TooLong(characters, kMostPuzzleTextCharacters);
   }
   DigitGrid given{};
   DigitGrid lineSolution{};

@@ -10,8 +10,11 @@
 
 namespace gridon {
 
-// Longer texts are refused before they are read: a drawn grid with room to spare is far shorter.
-inline constexpr std::size_t kMostPuzzleTextBytes = 16 * 1024;
+// Longer texts are refused before they are read. Whitespace does not count towards the
+// characters (a puzzle padded with blank lines or spaces is still a puzzle), only towards the
+// bytes, whose bound keeps the reading short; a drawn grid with room to spare is far shorter.
+inline constexpr std::size_t kMostPuzzleTextBytes = 1024 * 1024;
+inline constexpr std::size_t kMostPuzzleTextCharacters = 16 * 1024;
 
 enum class PuzzleTextFault { None, NotAPuzzle, ClashingGivens, NoSolution, ManySolutions };
 
@@ -33,6 +36,10 @@ struct PuzzleTextRead {
 //   and "1".."9" for the other cells' solution; whitespace around it is ignored.
 // A puzzle needs at least one empty cell, givens that do not clash and exactly one solution.
 PuzzleTextRead ReadPuzzleText(std::string_view text);
+
+// The refusal ReadPuzzleText gives a text of `bytes` bytes, more than kMostPuzzleTextBytes,
+// for a text whose size is known before it is read.
+PuzzleTextRead RefuseLongPuzzleText(std::size_t bytes);
 
 // The common exchange form: 81 characters row by row, digits for givens and "." elsewhere.
 std::string FormatPuzzleText(const DigitGrid& given);

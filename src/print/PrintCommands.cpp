@@ -1,11 +1,15 @@
 // Opening the print dialogs, printing the game or a sheet, and telling a failure.
 #include "print/PrintCommands.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QMessageBox>
+#include <QPdfWriter>
 #include <utility>
 
 #include "core/ProgramInfo.h"
 #include "print/PagePainter.h"
+#include "print/PdfFile.h"
 #include "print/PuzzleSheet.h"
 
 namespace gridon {
@@ -37,26 +41,65 @@ void PrintCommands::OpenSheetDialog() {
 }
 
 bool PrintCommands::PrintGameTo(QPagedPaintDevice& device, PrintContent content) {
-  return PaintPages(device, {LayOutGamePage(state_, content, PaperSize(device))});
+  return Paint(device, {LayOutGamePage(state_, content, PaperSize(device))});
 }
 
 bool PrintCommands::PrintSheetTo(QPagedPaintDevice& device, const SheetChoice& choice) {
   const int clues = checkedClues_();
   const auto sheet =
       DealPuzzleSheet(state_.Puzzles, state_.ClueIndex, clues, choice.Count, sheetRandom_, clock_);
-  if (!sheet) return false;
+  if (!sheet) {
+    failure_ = QStringLiteral("the library has no puzzle with %1 givens").arg(clues);
+    return false;
+  }
   auto pages = LayOutPuzzleSheet(*sheet, clues, choice.PerPage, PaperSize(device));
   if (auto* printer = dynamic_cast<QPrinter*>(&device)) {
     pages = PagesToPrint(std::move(pages), *printer);
   }
-  return !pages.empty() && PaintPages(device, pages);
+  if (pages.empty()) {
+    failure_ = QStringLiteral("the pages asked for are not on the sheet");
+    return false;
+  }
+  return Paint(device, pages);
+}
+
+bool PrintCommands::Paint(QPagedPaintDevice& device, const std::vector<PrintedPage>& pages) {
+  failure_.clear();
+  auto* printer = dynamic_cast<QPrinter*>(&device);
+  if (printer == nullptr || printer->outputFormat() != QPrinter::PdfFormat ||
+      printer->outputFileName().isEmpty()) {
+    if (PaintPages(device, pages)) return true;
+    failure_ = QStringLiteral("the printer refused the pages");
+    return false;
+  }
+  // Qt's own PDF output says nothing when the file fails to take the pages, and leaves what it
+  // wrote: the PDF is made in memory with the printer's settings and then written whole.
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&pdf);
+    writer.setResolution(printer->resolution());
+    writer.setPageLayout(printer->pageLayout());
+    writer.setTitle(printer->docName());
+    writer.setCreator(printer->creator());
+    if (!PaintPages(writer, pages)) {
+      failure_ = QStringLiteral("the PDF could not be made");
+      return false;
+    }
+  }
+  const std::filesystem::path file = QFile::encodeName(printer->outputFileName()).toStdString();
+  if (const auto why = WritePdfFile(file, pdf.data())) {
+    failure_ = QString::fromStdString(*why);
+    return false;
+  }
+  return true;
 }
 
 // Window-modal without an event loop of its own: a drawing that lets events run goes on behind it.
 void PrintCommands::ReportFailure(const QString& what) {
-  auto* box =
-      new QMessageBox(QMessageBox::Warning, QString::fromUtf8(kGameTitle),
-                      what + QStringLiteral(" could not be printed."), QMessageBox::Ok, window_);
+  auto* box = new QMessageBox(QMessageBox::Warning, QString::fromUtf8(kGameTitle),
+                              what + QStringLiteral(" could not be printed: %1.").arg(failure_),
+                              QMessageBox::Ok, window_);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/Clock.h"
 #include "core/GameState.h"
@@ -33,13 +34,18 @@ class PrintCommands {
   void OpenSheetDialog();
 
   // What the dialogs do once accepted: the game on the board, or a sheet of puzzles. False when
-  // nothing could be printed (the device refused, or the library has no such puzzle).
+  // nothing could be printed (the device refused, the file could not be written, or the library
+  // has no such puzzle); LastFailure then says why.
   bool PrintGameTo(QPagedPaintDevice& device, PrintContent content);
   bool PrintSheetTo(QPagedPaintDevice& device, const SheetChoice& choice);
+  const QString& LastFailure() const { return failure_; }
 
  private:
   // Made at the first dialog, so that a game never printed never asks for a printer.
   QPrinter& Printer();
+  // Paints the pages on the device; a printer that prints to a PDF file gets the file whole or
+  // not at all. False, with failure_ set, when nothing was printed.
+  bool Paint(QPagedPaintDevice& device, const std::vector<PrintedPage>& pages);
   void ReportFailure(const QString& what);
 
   QWidget* const window_;
@@ -50,6 +56,7 @@ class PrintCommands {
   std::unique_ptr<QPrinter> printer_;
   PrintContent content_ = PrintContent::GivensOnly;
   SheetChoice sheetChoice_;
+  QString failure_;
 };
 
 }  // namespace gridon

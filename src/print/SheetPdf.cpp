@@ -1,10 +1,9 @@
 // Writing a puzzle sheet as PDF without a window.
 #include "print/SheetPdf.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <optional>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "core/RandomSource.h"
 #include "library/LibraryLoader.h"
 #include "print/PagePainter.h"
+#include "print/PdfFile.h"
 
 namespace gridon {
 
@@ -36,25 +36,24 @@ int WritePuzzleSheetPdf(const SheetRequest& request, const std::filesystem::path
     return kFailed;
   }
 
-  const QString fileName = QFile::decodeName(request.File.c_str());
-  QSaveFile file(fileName);
-  const auto fail = [&](const QString& why) {
-    errors << "gridon: cannot write " << request.File.string() << ": " << why.toStdString() << '\n';
-    file.cancelWriting();
+  const auto fail = [&](const std::string& why) {
+    errors << "gridon: cannot write " << request.File.string() << ": " << why << '\n';
     return kFailed;
   };
-  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+  // Made whole in memory first: the file is named by its bytes, which Qt's names could alter,
+  // and written only once the PDF is complete.
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
   {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&pdf);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setTitle(QStringLiteral("Gridon puzzles with %1 givens").arg(request.Clues));
     writer.setCreator(QStringLiteral("Gridon"));
     const auto pages = LayOutPuzzleSheet(*sheet, request.Clues, request.PerPage, PaperSize(writer));
-    if (!PaintPages(writer, pages)) return fail(QStringLiteral("the PDF could not be made"));
+    if (!PaintPages(writer, pages)) return fail("the PDF could not be made");
   }
-  if (file.error() != QFileDevice::NoError) return fail(file.errorString());
-  if (!file.commit()) return fail(file.errorString());
+  if (const auto why = WritePdfFile(request.File, pdf.data())) return fail(*why);
   return 0;
 }
 

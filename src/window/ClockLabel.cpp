@@ -1,7 +1,9 @@
 // The clock label: text from the game clock, one single-shot timer for the next change.
 #include "window/ClockLabel.h"
 
+#include <QFontMetrics>
 #include <QString>
+#include <algorithm>
 
 namespace gridon {
 
@@ -28,6 +30,19 @@ void ClockLabel::Refresh() {
   } else {
     timer_.stop();
   }
+}
+
+QSize ClockLabel::sizeHint() const {
+  const QFontMetrics metrics = fontMetrics();
+  int widestDigit = 0;
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    widestDigit = std::max(widestDigit, metrics.horizontalAdvance(QLatin1Char(digit)));
+  }
+  const int longest = 6 * widestDigit + 2 * metrics.horizontalAdvance(QLatin1Char(':'));
+  const QMargins margins = contentsMargins();
+  QSize hint = QLabel::sizeHint();
+  hint.setWidth(std::max(hint.width(), longest + margins.left() + margins.right() + 2 * margin()));
+  return hint;
 }
 
 void ClockLabel::showEvent(QShowEvent* event) {

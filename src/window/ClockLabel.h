@@ -17,6 +17,11 @@ class ClockLabel : public QLabel {
   // Shows the time now and sets the next wake-up, if any.
   void Refresh();
 
+  // As wide as the longest time ("hh:mm:ss" in the widest digits) from the start: the menu bar
+  // lays out its corner only when it changes size, never when the text grows.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;

@@ -6,7 +6,10 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/GameConstants.h"
 #include "core/ProgramInfo.h"
@@ -119,18 +122,105 @@ void AddOptions(QCommandLineParser& parser) {
                                       QStringLiteral("Show the version and end.")));
 }
 
+// The length of the well-formed UTF-8 sequence at the start of `bytes`, or 0.
+std::size_t Utf8SequenceLength(std::string_view bytes) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;   // no overlong forms
+    if (lead == 0xED) high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;  // nothing past U+10FFFF
+  } else {
+    return 0;
+  }
+  if (bytes.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t k = 2; k < length; ++k) {
+    if (byte(k) < 0x80 || byte(k) > 0xBF) return 0;
+  }
+  return length;
+}
+
+// Lone surrogates U+DC80 to U+DCFF stand for the bytes 0x80 to 0xFF that are not UTF-8.
+constexpr char16_t kByteSurrogate = 0xDC00;
+
+QString ArgumentText(std::string_view bytes) {
+  QString text;
+  while (!bytes.empty()) {
+    const std::size_t length = Utf8SequenceLength(bytes);
+    if (length == 0) {
+      text += QChar(static_cast<char16_t>(kByteSurrogate + static_cast<unsigned char>(bytes[0])));
+      bytes.remove_prefix(1);
+    } else {
+      text += QString::fromUtf8(bytes.data(), static_cast<qsizetype>(length));
+      bytes.remove_prefix(length);
+    }
+  }
+  return text;
+}
+
+// The bytes ArgumentText read.
+std::string ArgumentBytes(const QString& text) {
+  std::string bytes;
+  qsizetype plainFrom = 0;
+  const auto flushPlain = [&](qsizetype to) {
+    bytes += text.mid(plainFrom, to - plainFrom).toStdString();
+  };
+  for (qsizetype k = 0; k < text.size(); ++k) {
+    const char16_t unit = text[k].unicode();
+    const bool paired = k > 0 && text[k - 1].isHighSurrogate();
+    if (unit >= kByteSurrogate + 0x80 && unit <= kByteSurrogate + 0xFF && !paired) {
+      flushPlain(k);
+      bytes += static_cast<char>(unit - kByteSurrogate);
+      plainFrom = k + 1;
+    }
+  }
+  flushPlain(text.size());
+  return bytes;
+}
+
+// A number written in the digits 0 to 9 alone, nothing around them, of at most nine digits;
+// nothing for any other text.
+std::optional<int> DigitsOnly(const QString& text) {
+  constexpr qsizetype kMostDigits = 9;
+  if (text.isEmpty() || text.size() > kMostDigits) return std::nullopt;
+  int value = 0;
+  for (const QChar c : text) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+    value = value * 10 + (c.unicode() - '0');
+  }
+  return value;
+}
+
+// The value of `option` when it is one that `allowed` takes, else `wording` goes into an error
+// for `parsed`: "--option takes <wording>, not '<text>'".
+int NumberOption(const QCommandLineParser& parser, const QString& option, int fallback,
+                 const std::function<bool(int)>& allowed, const std::string& wording,
+                 CommandLine& parsed) {
+  if (!parser.isSet(option)) return fallback;
+  const QString text = parser.value(option);
+  const std::optional<int> value = DigitsOnly(text);
+  if (value && allowed(*value)) return *value;
+  parsed.Error =
+      "--" + option.toStdString() + " takes " + wording + ", not '" + ArgumentBytes(text) + "'";
+  return fallback;
+}
+
 // The value of `option` when it lies from `lowest` to `highest`, else an error for `parsed`.
 int WholeNumberOption(const QCommandLineParser& parser, const QString& option, int lowest,
                       int highest, int fallback, CommandLine& parsed) {
-  if (!parser.isSet(option)) return fallback;
-  bool ok = false;
-  const int value = parser.value(option).toInt(&ok);
-  if (!ok || value < lowest || value > highest) {
-    parsed.Error = "--" + option.toStdString() + " takes a whole number from " +
-                   std::to_string(lowest) + " to " + std::to_string(highest) + ", not '" +
-                   parser.value(option).toStdString() + "'";
-  }
-  return value;
+  return NumberOption(
+      parser, option, fallback, [&](int value) { return value >= lowest && value <= highest; },
+      "a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest), parsed);
 }
 
 // The sheet's options, checked; they mean nothing without --print-sheet.
@@ -149,7 +239,7 @@ void ReadSheetOptions(const QCommandLineParser& parser, CommandLine& parsed) {
     return;
   }
   parsed.Mode = StartupMode::PrintSheet;
-  parsed.SheetFile = parser.value(kPrintSheet).toStdString();
+  parsed.SheetFile = ArgumentBytes(parser.value(kPrintSheet));
   if (parsed.SheetFile.empty()) {
     parsed.Error = "--print-sheet needs the name of the PDF file to write";
     return;
@@ -160,15 +250,19 @@ void ReadSheetOptions(const QCommandLineParser& parser, CommandLine& parsed) {
   parsed.SheetCount = WholeNumberOption(parser, kCount, kFewestSheetPuzzles, kMostSheetPuzzles,
                                         kDefaultSheetPuzzles, parsed);
   if (!parsed.Error.empty()) return;
-  parsed.SheetPerPage = WholeNumberOption(parser, kPerPage, kSmallSheetPage, kLargeSheetPage,
-                                          kLargeSheetPage, parsed);
-  if (parsed.Error.empty() && parsed.SheetPerPage != kSmallSheetPage &&
-      parsed.SheetPerPage != kLargeSheetPage) {
-    parsed.Error = "--per-page takes 4 or 6, not '" + parser.value(kPerPage).toStdString() + "'";
-  }
+  parsed.SheetPerPage = NumberOption(
+      parser, kPerPage, kLargeSheetPage,
+      [](int value) { return value == kSmallSheetPage || value == kLargeSheetPage; },
+      std::to_string(kSmallSheetPage) + " or " + std::to_string(kLargeSheetPage), parsed);
 }
 
 }  // namespace
+
+QStringList ArgumentsFromBytes(int argc, const char* const argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.push_back(ArgumentText(argv[i]));
+  return arguments;
+}
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
@@ -194,7 +288,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       parsed.Error = "--puzzle and --write-puzzle-set cannot go together";
       return parsed;
     }
-    parsed.Puzzle = parser.value(kPuzzle).toStdString();
+    parsed.Puzzle = ArgumentBytes(parser.value(kPuzzle));
   }
   return parsed;
 }

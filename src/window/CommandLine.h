@@ -33,6 +33,11 @@ struct CommandLine {
   std::string Error;
 };
 
+// The program's arguments, byte for byte: bytes that are not UTF-8 ride along as the lone
+// surrogates U+DC80 to U+DCFF, which ParseCommandLine turns back into those bytes for a file's
+// name or a puzzle's text, so neither is silently rewritten.
+QStringList ArgumentsFromBytes(int argc, const char* const argv[]);
+
 // `arguments` as QCoreApplication::arguments() gives them: the program first, and without the
 // toolkit's own options once QApplication has taken them out.
 CommandLine ParseCommandLine(const QStringList& arguments);

@@ -21,9 +21,11 @@
 #include "library/LibraryLoader.h"
 #include "player/GameOnBoard.h"
 #include "window/FileMenu.h"
+#include "window/FocusReturn.h"
 #include "window/HelpMenu.h"
 #include "window/KeyInput.h"
 #include "window/PuzzleClipboard.h"
+#include "window/StillCaret.h"
 #include "window/WindowIcon.h"
 
 namespace gridon {
@@ -70,6 +72,7 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
   // Created before the buttons and the panel, so they stack in front of it.
   myFocus_ = new FocusHolder(view_);
   myFocus_->setGeometry(408, 32, 25, 25);
+  new StillCaret(*myFocus_);
 
   digitButtons_ = CreateDigitButtons(view_);
   for (int k = 0; k < 10; ++k) {
@@ -81,6 +84,7 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
   connect(nag_->Continue(), &QPushButton::clicked, this, [this] { PressContinue(); });
 
   BuildMenus();
+  new FocusReturn(*this, [this] { FocusMyFocus(); });
   gameTime_ = std::make_unique<WindowClock>(clock_, *this, *nag_);
   qApp->installEventFilter(this);
   // The fixed size is settled before the window exists on screen, so showing it changes no size
@@ -498,6 +502,8 @@ void Display::TakeStep(const UndoStep* step, Take take) {
 }
 
 void Display::ClickBoard(const BoardClick& click) {
+  // A click on the board brings the keyboard back to it, wherever the focus had gone.
+  FocusMyFocus();
   if (!inputOpen_) return;
   RunHandler([this, &click] {
     MouseDown(state_, *this, click.Button, click.ShiftMask, click.X, click.Y);

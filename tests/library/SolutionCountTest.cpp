@@ -68,6 +68,62 @@ TEST(SolutionCountTest, AgreesWithAPlainCounterAsGivensAreHidden) {
   }
 }
 
+// Every shipped puzzle has one solution, and it is the one its line carries.
+TEST(SolutionCountTest, SolvesEveryShippedPuzzleToItsOwnLine) {
+  const std::string bytes =
+      testing::ReadBytes(std::filesystem::path(GRIDON_SOURCE_DIR) / "data" / "Puzzles.all");
+  constexpr std::size_t kLineBytes = 83;
+  ASSERT_EQ(bytes.size(), 10000 * kLineBytes);
+  for (std::size_t at = 0; at < bytes.size(); at += kLineBytes) {
+    const std::string line = bytes.substr(at, kPuzzleLineLength);
+    std::string givensOnly = line;
+    for (char& character : givensOnly) character = IsGivenCharacter(character) ? character : '.';
+    std::string solved;
+    ASSERT_EQ(CountSolutions(givensOnly, 2, solved), 1) << "line " << at / kLineBytes + 1;
+    ASSERT_EQ(solved, line) << "line " << at / kLineBytes + 1;
+  }
+}
+
+// A puzzle written row by row, as players paste it ("1".."9" given, "." empty), as a puzzle
+// line, which runs column by column with letters for the givens.
+std::string LineFromRows(std::string_view rows) {
+  std::string line(81, '.');
+  for (std::size_t k = 0; k < 81; ++k) {
+    const char c = rows[k];
+    if (c >= '1' && c <= '9') line[(k % 9) * 9 + k / 9] = CellCharacter(c - '0', true);
+  }
+  return line;
+}
+
+// Texts that drive a search without judgement into millions of guesses: each is settled after
+// a few hundred at most, with the right count.
+TEST(SolutionCountTest, SettlesHardTextsWithFewGuesses) {
+  struct Case {
+    const char* Name;
+    const char* Rows;
+    int Expected;
+  };
+  const Case cases[] = {
+      {"no solution, found only deep down",
+       ".....5.8....6.1.43............5........1.6...........553.....61........4.........", 0},
+      {"17 clues against plain backtracking",
+       "..............3.85..1.2.......5.7.....4...1...9.......5......73..2.1........4...9", 1},
+      {"AI Escargot",
+       "1....7.9..3..2...8..96..5....53..9...1..8...26....4...3......1..4......7..7...3..", 1},
+      {"Easter Monster",
+       "1.......2.9.4...5...6...7...5.9.3.......7.......85..4.7.....6...3...9.8...2.....1", 1},
+      {"many solutions, the first found late by plain backtracking",
+       ".....6....59.....82....8....45........3........6..3.54...325..6..................", 2},
+  };
+  constexpr std::int64_t kFewGuesses = 500;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const SolutionSearch search = CountSolutionsWithGuesses(LineFromRows(c.Rows));
+    EXPECT_EQ(search.Solutions, c.Expected);
+    EXPECT_LE(search.Guesses, kFewGuesses);
+  }
+}
+
 // The solved line keeps the givens and fills every other cell with a solution: for a unique
 // puzzle the line's own digits, for one with many a full valid grid that holds its givens.
 TEST(SolutionCountTest, GivesTheSolutionItFinds) {

@@ -50,6 +50,8 @@ TEST(PuzzleTextTest, EveryAcceptedFormGivesThePuzzleAndItsOneSolution) {
       {"whitespace and line ends anywhere", "  \n" + scattered + "\n\n"},
       {"a drawn grid", DrawnGrid()},
       {"a library line with whitespace around", " \t" + library + "\r\n"},
+      {"17,000 spaces after the puzzle", rows + std::string(17'000, ' ')},
+      {"a drawn grid padded with blank lines", DrawnGrid() + std::string(20'000, '\n')},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -127,6 +129,8 @@ TEST(PuzzleTextTest, EachRefusalSaysWhichItIs) {
        "row 2 of the grid has 8 cells; each row has 9"},
       {"far too long", std::string(kMostPuzzleTextBytes + 1, ' '), PuzzleTextFault::NotAPuzzle,
        "characters; a puzzle needs far fewer"},
+      {"far too many cells", rows + std::string(kMostPuzzleTextCharacters, '.'),
+       PuzzleTextFault::NotAPuzzle, "characters; a puzzle needs far fewer"},
       {"every cell given", std::string(kSolutionRows), PuzzleTextFault::NotAPuzzle,
        "every cell is given"},
       {"a library line one short", LibraryLineOf(given, solution).substr(1),

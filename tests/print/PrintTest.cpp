@@ -1,12 +1,19 @@
 // Printing read back from PDF: the game on the board, puzzle sheets and their solutions, the
 // sheet writer's failures, and a game left exactly as it was by any of it.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <csignal>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -215,6 +222,97 @@ TEST_F(PrintTest, ASheetThatCannotBeWrittenFailsAndLeavesNothingBehind) {
             1);
   EXPECT_NE(errors.str().find("Puzzles.dat"), std::string::npos) << errors.str();
   EXPECT_FALSE(std::filesystem::exists(out_ / "sheet.pdf"));
+}
+
+// A FIFO, a folder or a device where the sheet is to go is left as it was, with the reason.
+TEST_F(PrintTest, ASheetIsWrittenOverNothingButARegularFile) {
+  struct Case {
+    const char* Kind;
+    std::filesystem::path File;
+  };
+  std::vector<Case> cases;
+  if (::mkfifo((out_ / "pipe.pdf").c_str(), 0600) == 0)
+    cases.push_back({"a FIFO", out_ / "pipe.pdf"});
+  std::filesystem::create_directory(out_ / "folder.pdf");
+  cases.push_back({"a folder", out_ / "folder.pdf"});
+  // As root, a device node of its own like /dev/null's; nothing else may make one.
+  if (::mknod((out_ / "device.pdf").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0) {
+    cases.push_back({"a character device", out_ / "device.pdf"});
+  }
+  const std::vector<std::string> before = out_.Listing();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Kind);
+    const auto type = std::filesystem::symlink_status(c.File).type();
+    std::ostringstream errors;
+    EXPECT_EQ(WritePuzzleSheetPdf({c.File, 30, 6, 6}, LibraryFolder(), clock_, errors), 1);
+    EXPECT_NE(errors.str().find("gridon: cannot write " + c.File.string() + ": it is " + c.Kind +
+                                ", not a regular file"),
+              std::string::npos)
+        << errors.str();
+    EXPECT_EQ(std::filesystem::symlink_status(c.File).type(), type);
+  }
+  EXPECT_EQ(out_.Listing(), before);
+}
+
+// A name that is not valid UTF-8 is the file's name, byte for byte.
+TEST_F(PrintTest, ASheetKeepsTheBytesOfItsFileName) {
+  const std::string name = "sheet-\xff\xfe.pdf";
+  std::ostringstream errors;
+  EXPECT_EQ(WritePuzzleSheetPdf({out_ / name, 30, 6, 6}, LibraryFolder(), clock_, errors), 0)
+      << errors.str();
+  EXPECT_EQ(out_.Listing(), std::vector<std::string>{name});
+  EXPECT_GT(std::filesystem::file_size(out_ / name), 1000u);
+}
+
+// A print to a file that fails says why, in a box over the window, and leaves no file behind.
+TEST_F(PrintTest, APrintThatFailsSaysWhyAndLeavesNoPartialFile) {
+  Display display(clock_, LibraryFolder());
+  StartUp(display);
+  struct Case {
+    const char* Name;
+    std::filesystem::path File;
+    const char* Reason;
+    rlim_t SizeLimit;
+  };
+  const Case cases[] = {
+      {"a device that is always full", "/dev/full", "it is a character device", RLIM_INFINITY},
+      {"a missing folder", out_ / "no-such-folder" / "game.pdf", "No such file or directory",
+       RLIM_INFINITY},
+      // The disk fills up while the file is written.
+      {"a disk that fills up", out_ / "game.pdf", "File too large", 2000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Action(display, "Print")->trigger();
+    auto* dialog = display.findChild<QPrintDialog*>(QStringLiteral("PrintDialog"));
+    ASSERT_NE(dialog, nullptr);
+    auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_NE(fileName, nullptr);
+    fileName->setText(QString::fromStdString(c.File.string()));
+    dialog->printer()->setOutputFileName(QString::fromStdString(c.File.string()));
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit before = limit;
+    limit.rlim_cur = c.SizeLimit;
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    dialog->accept();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldSignal);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QMessageBox* box = nullptr;
+    for (auto* candidate : display.findChildren<QMessageBox*>()) {
+      if (candidate->isVisible()) box = candidate;
+    }
+    ASSERT_NE(box, nullptr) << "no word of the failure";
+    EXPECT_TRUE(box->text().startsWith("The puzzle could not be printed"))
+        << box->text().toStdString();
+    EXPECT_TRUE(box->text().contains(QString::fromUtf8(c.Reason))) << box->text().toStdString();
+    box->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(out_.Listing().empty());
+  }
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 }
 
 TEST_F(PrintTest, PrintingLeavesTheGameAndItsDrawsAsTheyWouldHaveBeen) {

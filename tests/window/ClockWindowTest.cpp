@@ -2,7 +2,9 @@
 // that it leaves the window's size and the drawing area's pixels alone.
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -12,6 +14,7 @@
 #include <QWindow>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "core/Geometry.h"
@@ -151,6 +154,71 @@ TEST_F(ClockWindowTest, RunningLeavesTheDrawingAreaAndTheWindowAlone) {
   EXPECT_EQ(DrawingArea()->geometry(), area);
   EXPECT_EQ(DrawingArea()->grab().toImage(), before);
   EXPECT_EQ(display_.SurfaceImage(), surface);
+}
+
+// Every text the clock shows fits its label, from "0:00" to hours, and the label never moves
+// nor widens: the rest of the window keeps its pixels.
+TEST_F(ClockWindowTest, EveryTimeShowsWholeAndTheRestOfTheWindowStaysAsItWas) {
+  PressContinue();
+  QCoreApplication::processEvents();
+  const QRect corner = label_->geometry();
+  const QImage start = display_.grab().toImage();
+  const QRect inWindow(label_->mapTo(&display_, QPoint(0, 0)), corner.size());
+  for (const double step : {9.0, 600.0, 8.0, 3000.0, 2700.0, 3655.0, 33000.0}) {
+    const QString text = After(step);
+    QCoreApplication::processEvents();
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_EQ(label_->geometry(), corner);
+    const int needed = label_->fontMetrics().horizontalAdvance(text);
+    EXPECT_GE(label_->contentsRect().width(), needed) << "the text is cut";
+    const QImage now = display_.grab().toImage();
+    ASSERT_EQ(now.size(), start.size());
+    int changed = 0;
+    for (int y = 0; y < now.height(); ++y) {
+      for (int x = 0; x < now.width(); ++x) {
+        if (!inWindow.contains(x, y) && now.pixel(x, y) != start.pixel(x, y)) ++changed;
+      }
+    }
+    EXPECT_EQ(changed, 0);
+  }
+  EXPECT_EQ(label_->text(), "11:56:12");
+}
+
+// Every timer the window and its controls have running: an idle game with its clock hidden or
+// stopped has none, so nothing wakes it and nothing is drawn.
+std::vector<std::string> RunningTimers(QWidget& window) {
+  std::vector<std::string> running;
+  QList<QObject*> objects = window.findChildren<QObject*>();
+  objects.push_back(&window);
+  for (QObject* object : objects) {
+    for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(object)) {
+      running.push_back(object->objectName().isEmpty() ? object->metaObject()->className()
+                                                       : object->objectName().toStdString());
+      running.back() += " every " + std::to_string(timer.interval) + " ms";
+    }
+  }
+  return running;
+}
+
+TEST_F(ClockWindowTest, AnIdleGameWithItsClockHiddenOrStoppedRunsNoTimer) {
+  display_.activateWindow();
+  QApplication::setActiveWindow(&display_);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(display_.focusWidget(), display_.findChild<QLineEdit*>(QStringLiteral("MyFocus")));
+  using Timers = std::vector<std::string>;
+  EXPECT_EQ(RunningTimers(display_), Timers{}) << "under the notice panel";
+  PressContinue();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(RunningTimers(display_).size(), 1u) << "the clock's own, once a second";
+  QAction* show = display_.findChild<QAction*>(QStringLiteral("ShowClock"));
+  show->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(RunningTimers(display_), Timers{}) << "with the clock hidden";
+  show->trigger();
+  FillTheBoard();
+  ASSERT_FALSE(display_.State().Playing);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(RunningTimers(display_), Timers{}) << "with the game over";
 }
 
 TEST_F(ClockWindowTest, AMenuItemHidesAndShowsItWithoutResizingAnything) {

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -380,6 +381,58 @@ TEST_F(DisplayToolsTest, PasteTakesEachCommonFormAndRefusesWhatIsNoSinglePuzzle)
           << refusal.name << ": " << boxes[0]->text().toStdString();
     }
     delete boxes[0];
+  }
+}
+
+// Clipboard text served as another program's would be, on request, noting how it was asked for.
+class ServedText : public QMimeData {
+ public:
+  explicit ServedText(QByteArray bytes, std::vector<QMetaType>* asked)
+      : bytes_(std::move(bytes)), asked_(asked) {}
+  QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+  bool hasFormat(const QString& format) const override { return format == "text/plain"; }
+
+ protected:
+  QVariant retrieveData(const QString& format, QMetaType type) const override {
+    if (format != "text/plain") return {};
+    asked_->push_back(type);
+    if (type.id() == QMetaType::QString) return QString::fromUtf8(bytes_);
+    return bytes_;
+  }
+
+ private:
+  QByteArray bytes_;
+  std::vector<QMetaType>* asked_;
+};
+
+// The clipboard's text is judged as the bytes it holds: a huge one by its size before it is
+// decoded or copied, and a byte that is no UTF-8 named as it is.
+TEST_F(DisplayToolsTest, PasteJudgesTheClipboardsBytesAndAHugeTextByItsSizeAlone) {
+  StartUp();
+  struct Case {
+    const char* Name;
+    QByteArray Bytes;
+    const char* Says;
+  };
+  const Case cases[] = {
+      {"a hundred megabytes", QByteArray(100 * 1024 * 1024, '.'), "104857600"},
+      {"a byte that is not UTF-8", QByteArray("\xff").append(80, '.'), "byte 0xFF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::vector<QMetaType> asked;
+    QGuiApplication::clipboard()->setMimeData(new ServedText(c.Bytes, &asked));
+    const GameSnapshot before = display_.CurrentGame();
+    Action("PastePuzzle")->trigger();
+    EXPECT_EQ(display_.CurrentGame(), before);
+    const auto boxes = display_.findChildren<QMessageBox*>(QStringLiteral("PasteRefused"));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0]->text().contains(QString::fromUtf8(c.Says)))
+        << boxes[0]->text().toStdString();
+    delete boxes[0];
+    for (const QMetaType& type : asked) {
+      EXPECT_NE(type.id(), QMetaType::QString) << "the text was decoded whole";
+    }
   }
 }
 

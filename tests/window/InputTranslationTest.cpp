@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <filesystem>
 #include <string>
 
 #include "core/ProgramInfo.h"
+#include "player/PuzzleText.h"
 #include "window/CommandLine.h"
 #include "window/KeyInput.h"
+#include "window/UserDataFolder.h"
 
 namespace gridon {
 namespace {
@@ -116,6 +119,81 @@ TEST(CommandLineTest, AcceptsOnlyItsOwnOptions) {
   for (const QStringList& arguments : bad) {
     EXPECT_FALSE(ParseCommandLine(QStringList{"gridon"} + arguments).Error.empty())
         << arguments.join(' ').toStdString();
+  }
+}
+
+// A file name or a puzzle that is not valid UTF-8 reaches the game as the bytes given.
+TEST(CommandLineTest, FileNamesAndPuzzlesKeepTheirBytes) {
+  const std::string file = "sheet-\xff\xe9-\xc3\xa9-\xed\xa0\x80.pdf";
+  const char* sheet[] = {"gridon", "--print-sheet", file.c_str()};
+  const CommandLine parsedSheet = ParseCommandLine(ArgumentsFromBytes(3, sheet));
+  EXPECT_TRUE(parsedSheet.Error.empty()) << parsedSheet.Error;
+  EXPECT_EQ(parsedSheet.SheetFile, file);
+
+  const std::string puzzle = "\xff" + std::string(80, '.');
+  const char* play[] = {"gridon", "--puzzle", puzzle.c_str()};
+  const CommandLine parsedPuzzle = ParseCommandLine(ArgumentsFromBytes(3, play));
+  ASSERT_TRUE(parsedPuzzle.Puzzle.has_value());
+  EXPECT_EQ(*parsedPuzzle.Puzzle, puzzle);
+  const std::string message = ReadPuzzleText(*parsedPuzzle.Puzzle).Message;
+  EXPECT_NE(message.find("byte 0xFF"), std::string::npos) << message;
+}
+
+// The sheet's numbers are digits alone, and every refusal says what the option takes.
+TEST(CommandLineTest, SheetNumbersAreDigitsOnlyAndEachRefusalSaysWhatTheOptionTakes) {
+  const struct {
+    QStringList Arguments;
+    std::string Error;
+  } cases[] = {
+      {{"--givens", "30"}, ""},
+      {{"--count", "07"}, ""},
+      {{"--per-page", "4"}, ""},
+      {{"--givens", " 30 "}, "--givens takes a whole number from 25 to 36, not ' 30 '"},
+      {{"--givens", "+30"}, "--givens takes a whole number from 25 to 36, not '+30'"},
+      {{"--givens", "30\n"}, "--givens takes a whole number from 25 to 36, not '30\n'"},
+      {{"--count", "-0"}, "--count takes a whole number from 1 to 60, not '-0'"},
+      {{"--count", "99999999999"}, "--count takes a whole number from 1 to 60, not '99999999999'"},
+      {{"--count", "\u0665"}, "--count takes a whole number from 1 to 60, not '\u0665'"},
+      {{"--per-page", "0"}, "--per-page takes 4 or 6, not '0'"},
+      {{"--per-page", "5"}, "--per-page takes 4 or 6, not '5'"},
+      {{"--per-page", "+6"}, "--per-page takes 4 or 6, not '+6'"},
+  };
+  for (const auto& c : cases) {
+    const CommandLine parsed =
+        ParseCommandLine(QStringList{"gridon", "--print-sheet", "sheet.pdf"} + c.Arguments);
+    EXPECT_EQ(parsed.Error, c.Error) << c.Arguments.join(' ').toStdString();
+  }
+}
+
+// The kept games' folder follows XDG_DATA_HOME only when it is an absolute path.
+TEST(UserDataFolderTest, ARelativeXdgDataHomeIsIgnored) {
+  const QByteArray oldHome = qgetenv("HOME");
+  const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+  const bool hadDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+  qputenv("HOME", "/home/player");
+  const struct {
+    const char* DataHome;  // nullptr: unset
+    std::filesystem::path Expected;
+  } cases[] = {
+      {nullptr, "/home/player/.local/share/gridon"},
+      {"", "/home/player/.local/share/gridon"},
+      {"/data/player", "/data/player/gridon"},
+      {"relative/share", "/home/player/.local/share/gridon"},
+      {"./share", "/home/player/.local/share/gridon"},
+  };
+  for (const auto& c : cases) {
+    if (c.DataHome == nullptr) {
+      qunsetenv("XDG_DATA_HOME");
+    } else {
+      qputenv("XDG_DATA_HOME", c.DataHome);
+    }
+    EXPECT_EQ(UserDataFolder("gridon"), c.Expected) << (c.DataHome ? c.DataHome : "unset");
+  }
+  qputenv("HOME", oldHome);
+  if (hadDataHome) {
+    qputenv("XDG_DATA_HOME", oldDataHome);
+  } else {
+    qunsetenv("XDG_DATA_HOME");
   }
 }
 
