@@ -7,6 +7,18 @@
 
 namespace gridon {
 
+// What the notice panel says of the kept games.
+enum class KeptGamesNote {
+  // Nothing: the File menu's usual note.
+  None,
+  // File > "Resume Last Game" brings the last game back.
+  LastGameWaits,
+  // A kept game is on the board again.
+  KeptGameBack,
+  // Games are kept, none of them waiting as the last: File > "Recent Games".
+  EarlierGamesKept,
+};
+
 class NoticePanel : public QFrame {
  public:
   explicit NoticePanel(QWidget* parent);
@@ -15,13 +27,14 @@ class NoticePanel : public QFrame {
   QLabel* Label2() const { return label2_; }
   QPushButton* Continue() const { return continue_; }
 
-  // Tells the player that File > "Resume Last Game" brings back the last game.
-  void SaySavedGameWaits();
+  // Says what is true of the kept games now; it follows them while the panel shows.
+  void SayKeptGames(KeptGamesNote note);
 
  private:
   QLabel* label1_;
   QLabel* label2_;
   QPushButton* continue_;
+  KeptGamesNote note_ = KeptGamesNote::None;
 };
 
 }  // namespace gridon
