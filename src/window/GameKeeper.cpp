@@ -45,8 +45,13 @@ std::optional<std::filesystem::path> GameKeeper::FileOnBoard() const {
   return kept_->FileOf(games_.CurrentGame());
 }
 
+// As the file holds it: a game only looked at is not written again, and keeps its place.
 void GameKeeper::Resumed(const std::filesystem::path& file) {
-  if (kept_) kept_->Resumed(file);
+  if (!kept_) return;
+  kept_->Resumed(file);
+  for (const KeptGame& game : kept_->Games()) {
+    if (game.File == file) lastSaved_ = game.Saved;
+  }
 }
 
 void GameKeeper::NewDeal() {

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -256,6 +257,43 @@ TEST(KeptGamesTest, TheNoticeFollowsWhatIsKept) {
   run.Action("New")->trigger();
   EXPECT_EQ(run.PanelText().toStdString(), waiting.toStdString())
       << "the game left the board: it waits again";
+}
+
+// Two runs, two games: both offered, newest first, and either comes back as it was left.
+TEST(KeptGamesTest, RecentGamesListsTheKeptGamesNewestFirstAndBringsEitherBack) {
+  const TempFolder saves;
+  const GameSnapshot older = KeepAPlayedGame(saves);
+  for (const auto& entry : std::filesystem::directory_iterator(saves.Path())) {
+    std::filesystem::last_write_time(
+        entry.path(), std::filesystem::last_write_time(entry.path()) - std::chrono::minutes(5));
+  }
+  GameSnapshot newer;
+  {
+    GameRun run(saves.Path());
+    run.PressContinue();
+    run.Action("NewClues28")->trigger();
+    run.WriteADigit(Qt::Key_3);
+    newer = run.Game();
+    run.Window().close();
+  }
+  GameRun run(saves.Path());
+  ASSERT_NE(run.Action("RecentGame1"), nullptr);
+  EXPECT_TRUE(run.Action("RecentGame1")->isVisible());
+  EXPECT_TRUE(run.Action("RecentGame2")->isVisible());
+  EXPECT_FALSE(run.Action("RecentGame3")->isVisible());
+  EXPECT_TRUE(run.Action("RecentGame1")->text().startsWith(QStringLiteral("28 clues, 0:00, ")))
+      << run.Action("RecentGame1")->text().toStdString();
+  EXPECT_TRUE(run.Action("RecentGame2")->text().startsWith(QStringLiteral("36 clues, 0:00, ")));
+
+  run.Action("RecentGame2")->trigger();
+  EXPECT_EQ(run.Game().Entry, older.Entry);
+  EXPECT_FALSE(run.Action("RecentGame2")->isEnabled()) << "on the board";
+  EXPECT_TRUE(run.Action("Resume")->isEnabled()) << "the newest still waits";
+  run.Action("Resume")->trigger();
+  EXPECT_EQ(run.Game().Entry, newer.Entry);
+  EXPECT_TRUE(run.Action("NewClues28")->isChecked());
+  EXPECT_FALSE(run.Action("Resume")->isEnabled());
+  EXPECT_TRUE(run.Action("RecentGame2")->isEnabled());
 }
 
 }  // namespace
