@@ -228,7 +228,8 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
                       .SaveFault =
                           [this](const std::string& reason) {
                             if (saveStatus_ != nullptr) saveStatus_->ShowFault(reason);
-                          }}};
+                          },
+                      .KeptGamesChanged = [this] { FollowKeptGames(); }}};
 
   // The library is indexed: menu commands, keys, clicks and digit buttons reach the play rules.
   bool inputOpen_ = false;

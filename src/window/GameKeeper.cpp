@@ -94,6 +94,7 @@ void GameKeeper::Save() {
   }
   lastSaved_ = game;
   Fault({});
+  if (result.Outcome == KeepOutcome::Kept && window_.KeptGamesChanged) window_.KeptGamesChanged();
 }
 
 // Said once for each new reason, not at every attempt; the window shows it until a save works.

@@ -26,6 +26,8 @@ struct KeptWindow {
   std::function<int()> CheckedClues;
   // A save failed, with the reason in one line, or (an empty reason) saving works again.
   std::function<void(const std::string& reason)> SaveFault;
+  // A save changed the kept games (a game took a file, or became the newest).
+  std::function<void()> KeptGamesChanged;
 };
 
 // Saves the game a few seconds after the first change that is not yet saved, and at close, into

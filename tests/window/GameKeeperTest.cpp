@@ -54,6 +54,7 @@ class GameKeeperTest : public ::testing::Test {
                      KeptWindow{[this] { return inputOpen_; },
                                 [this] { return handlerRunning_; },
                                 [] { return 30; },
+                                {},
                                 {}}};
   TempFolder saves_;
 };

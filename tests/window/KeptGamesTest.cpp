@@ -257,6 +257,12 @@ TEST(KeptGamesTest, TheNoticeFollowsWhatIsKept) {
   run.Action("New")->trigger();
   EXPECT_EQ(run.PanelText().toStdString(), waiting.toStdString())
       << "the game left the board: it waits again";
+  // A digit in the new game: once saved, it is the newest kept game, and on the board.
+  run.WriteADigit();
+  run.LetTheSaveTimerFire();
+  EXPECT_FALSE(run.Action("Resume")->isEnabled());
+  EXPECT_NE(run.PanelText().indexOf(QStringLiteral("Recent Games")), -1)
+      << run.PanelText().toStdString();
 }
 
 // Two runs, two games: both offered, newest first, and either comes back as it was left.
