@@ -13,8 +13,6 @@ constexpr int kSaveDelayMs = 3000;
 // A save that comes due while a handler runs waits this long for it to end.
 constexpr int kSaveRetryMs = 200;
 
-const std::vector<KeptGame> kNoGames;
-
 }  // namespace
 
 GameKeeper::GameKeeper(QObject* owner, const PlayerTools& tools, GameHolder& games,
@@ -38,7 +36,7 @@ bool GameKeeper::OpenKeptGames() {
   return !kept_->Games().empty();
 }
 
-const std::vector<KeptGame>& GameKeeper::Games() const { return kept_ ? kept_->Games() : kNoGames; }
+const std::vector<KeptGame>& GameKeeper::Games() const { return kept_ ? kept_->Games() : noGames_; }
 
 std::optional<std::filesystem::path> GameKeeper::FileOnBoard() const {
   if (!kept_ || !window_.InputOpen()) return std::nullopt;

@@ -77,6 +77,8 @@ class GameKeeper {
   GameHolder& games_;
   const KeptWindow window_;
   std::optional<KeptGames> kept_;
+  // What Games() lists without a folder.
+  const std::vector<KeptGame> noGames_;
   // A child of the owner, so that it is found there; it goes with the keeper.
   QTimer timer_;
   // PlayerTools::Changes() when FollowChanges last looked.
