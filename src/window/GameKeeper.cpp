@@ -91,8 +91,11 @@ void GameKeeper::Save() {
     return;
   }
   lastSaved_ = game;
+  // Only a game written clears the fault: one not worth a file says nothing of the one that
+  // could not be saved.
+  if (result.Outcome != KeepOutcome::Kept) return;
   Fault({});
-  if (result.Outcome == KeepOutcome::Kept && window_.KeptGamesChanged) window_.KeptGamesChanged();
+  if (window_.KeptGamesChanged) window_.KeptGamesChanged();
 }
 
 // Said once for each new reason, not at every attempt; the window shows it until a save works.
