@@ -348,25 +348,15 @@ void Display::LookForSavedGame() {
 }
 
 void Display::FollowKeptGames() {
-  const std::vector<KeptGame>& games = keeper_.Games();
   const auto onBoard = keeper_.FileOnBoard();
-  std::vector<RecentGameItem> items;
-  for (const KeptGame& game : games) {
-    items.push_back({FromStd(KeptGameName(game)), inputOpen_ && game.File != onBoard});
-  }
-  fileMenu_->ShowRecentGames(items);
-  const bool lastWaits = inputOpen_ && !games.empty() && games.front().File != onBoard;
-  fileMenu_->EnableResume(lastWaits);
   if (!onBoard) keptGameResumed_ = false;
-  KeptGamesNote note = KeptGamesNote::None;
-  if (lastWaits) {
-    note = KeptGamesNote::LastGameWaits;
-  } else if (keptGameResumed_) {
-    note = KeptGamesNote::KeptGameBack;
-  } else if (games.size() > (onBoard ? 1u : 0u)) {
-    note = KeptGamesNote::EarlierGamesKept;
-  }
-  nag_->SayKeptGames(note);
+  const KeptGamesOffer offer =
+      OfferKeptGames(keeper_.Games(), onBoard, inputOpen_, keptGameResumed_);
+  std::vector<RecentGameItem> items;
+  for (const KeptGameItem& item : offer.Items) items.push_back({FromStd(item.Name), item.Enabled});
+  fileMenu_->ShowRecentGames(items);
+  fileMenu_->EnableResume(offer.ResumeEnabled);
+  nag_->SayKeptGames(offer.Note);
 }
 
 void Display::ResumeKeptGame(std::size_t index) {

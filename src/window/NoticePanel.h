@@ -5,19 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace gridon {
+#include "player/KeptGamesOffer.h"
 
-// What the notice panel says of the kept games.
-enum class KeptGamesNote {
-  // Nothing: the File menu's usual note.
-  None,
-  // File > "Resume Last Game" brings the last game back.
-  LastGameWaits,
-  // A kept game is on the board again.
-  KeptGameBack,
-  // Games are kept, none of them waiting as the last: File > "Recent Games".
-  EarlierGamesKept,
-};
+namespace gridon {
 
 class NoticePanel : public QFrame {
  public:

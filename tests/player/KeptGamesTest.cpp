@@ -10,6 +10,7 @@
 #include "PlayerFixture.h"
 #include "library/LibraryFixture.h"
 #include "player/KeptGames.h"
+#include "player/KeptGamesOffer.h"
 #include "player/SavedGameFile.h"
 #include "support/TempFolder.h"
 
@@ -166,6 +167,83 @@ TEST(KeptGamesTest, NamesAGameByItsGivensTimeAndDate) {
   const std::string name = KeptGameName(game);
   EXPECT_TRUE(name.starts_with("30 clues, 1:02:05, 19")) << name;
   EXPECT_EQ(name.size(), std::string("30 clues, 1:02:05, 1970-01-01 00:00").size()) << name;
+}
+
+// What the window offers follows what is kept and what is on the board.
+TEST(KeptGamesTest, TheOfferFollowsWhatIsKeptAndWhatIsOnTheBoard) {
+  const std::vector<KeptGame> two = {{"a.txt", GameNumber(1), 2}, {"b.txt", GameNumber(2), 1}};
+  const std::vector<KeptGame> one = {{"a.txt", GameNumber(1), 2}};
+  struct Case {
+    const char* Name;
+    const std::vector<KeptGame>* Games;
+    std::optional<std::filesystem::path> OnBoard;
+    bool InputOpen;
+    bool Resumed;
+    bool ResumeEnabled;
+    std::vector<bool> Enabled;
+    KeptGamesNote Note;
+  };
+  const std::vector<KeptGame> none;
+  const Case cases[] = {
+      {"nothing kept", &none, {}, true, false, false, {}, KeptGamesNote::None},
+      {"before there is a board",
+       &two,
+       {},
+       false,
+       false,
+       false,
+       {false, false},
+       KeptGamesNote::EarlierGamesKept},
+      {"the last run's game waits",
+       &two,
+       {},
+       true,
+       false,
+       true,
+       {true, true},
+       KeptGamesNote::LastGameWaits},
+      {"the newest resumed",
+       &two,
+       "a.txt",
+       true,
+       true,
+       false,
+       {false, true},
+       KeptGamesNote::KeptGameBack},
+      {"the newest is this run's game",
+       &two,
+       "a.txt",
+       true,
+       false,
+       false,
+       {false, true},
+       KeptGamesNote::EarlierGamesKept},
+      {"the only one is this run's game",
+       &one,
+       "a.txt",
+       true,
+       false,
+       false,
+       {false},
+       KeptGamesNote::None},
+      {"an older one resumed",
+       &two,
+       "b.txt",
+       true,
+       true,
+       true,
+       {true, false},
+       KeptGamesNote::LastGameWaits},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const KeptGamesOffer offer = OfferKeptGames(*c.Games, c.OnBoard, c.InputOpen, c.Resumed);
+    EXPECT_EQ(offer.ResumeEnabled, c.ResumeEnabled);
+    EXPECT_EQ(offer.Note, c.Note);
+    std::vector<bool> enabled;
+    for (const KeptGameItem& item : offer.Items) enabled.push_back(item.Enabled);
+    EXPECT_EQ(enabled, c.Enabled);
+  }
 }
 
 }  // namespace
