@@ -143,6 +143,24 @@ TEST(KeptGamesTest, APuzzleFromTheCommandLineLeftUntouchedReplacesNoKeptGame) {
   EXPECT_TRUE(Holds(games, kept));
 }
 
+// A digit, then a new deal before the save timer fires: the game that leaves the board is saved
+// as it left, and the new deal replaces nothing.
+TEST(KeptGamesTest, AGameLeavingTheBoardIsSavedAsItLeft) {
+  const TempFolder saves;
+  GameRun run(saves.Path());
+  run.PressContinue();
+  run.WriteADigit();
+  run.WriteADigit(Qt::Key_7);
+  const GameSnapshot played = run.Game();
+  run.Action("New")->trigger();
+  const auto games = GamesIn(saves.Path());
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_TRUE(Holds(games, played));
+  run.LetTheSaveTimerFire();
+  run.Window().close();
+  EXPECT_EQ(GamesIn(saves.Path()).size(), 1u);
+}
+
 // Play that never pauses for the timer's length is saved all the same: the timer runs from the
 // first change not yet saved and is not put back by the changes after it.
 TEST(KeptGamesTest, TheSaveTimerRunsFromTheFirstUnsavedChange) {
