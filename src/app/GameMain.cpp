@@ -15,6 +15,7 @@
 #include "window/CommandLine.h"
 #include "window/Display.h"
 #include "window/ErrorBox.h"
+#include "window/QuitSignals.h"
 #include "window/SystemClock.h"
 #include "window/UserDataFolder.h"
 
@@ -123,6 +124,8 @@ int main(int argc, char* argv[]) {
   gridon::Display display(clock, ProgramDirectory(), commandLine.Mode);
   const std::filesystem::path saveFolder = SavedGameFolder();
   if (!saveFolder.empty()) display.KeepGamesIn(saveFolder);
+  // A logout ends the game as a close does, with the game saved.
+  const gridon::QuitSignals quitSignals([&display](int) { display.QuitOnSignal(); });
   const gridon::LoadResult result = display.Load();
   if (!display.LoadWarning().empty()) gridon::ReportError(display.LoadWarning());
   switch (result.Outcome) {

@@ -107,6 +107,7 @@ bool ReadMarks(std::string_view text, MarkGrid& marks) {
 class Reader {
  public:
   std::string Fault;
+  bool Newer = false;
 
   bool ReadFields(std::string_view text, SavedGame& saved);
   bool Check(SavedGame& saved);
@@ -145,6 +146,7 @@ bool Reader::ReadFields(std::string_view text, SavedGame& saved) {
       const auto format = ReadNumber(value, 9);
       if (!format || *format == 0) return Refuse("its format line is damaged");
       if (*format > kSavedGameFormat) {
+        Newer = true;
         return Refuse("it was saved by a newer Gridon (file format " + std::to_string(*format) +
                       "; this one reads format " + std::to_string(kSavedGameFormat) + ")");
       }
@@ -297,9 +299,9 @@ SavedGameRead ParseSavedGame(std::string_view text) {
   Reader reader;
   SavedGame saved;
   if (!reader.ReadFields(text, saved) || !reader.Check(saved)) {
-    return SavedGameRead{std::nullopt, reader.Fault};
+    return SavedGameRead{std::nullopt, reader.Fault, reader.Newer};
   }
-  return SavedGameRead{saved, {}};
+  return SavedGameRead{saved, {}, false};
 }
 
 }  // namespace gridon

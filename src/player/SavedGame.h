@@ -47,6 +47,9 @@ struct SavedGameRead {
   std::optional<SavedGame> Game;
   // Why the text was refused, in words for the player, on one line; empty for a game.
   std::string Error;
+  // Refused only because a newer Gridon wrote it, in a format this build does not know: the
+  // file is not damaged and must be left as it is.
+  bool Newer = false;
 };
 
 // Reads a saved game's text of any size or content. Refused unless: the first line names this

@@ -3,6 +3,7 @@
 #include "player/SavedGameFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,35 +105,93 @@ std::optional<std::string> ReadBounded(int fd, std::string& text) {
   return std::nullopt;
 }
 
-}  // namespace
+// How a save puts its complete temporary file in place.
+enum class Placing {
+  // Over whatever `file` held.
+  Replace,
+  // Only where nothing stands yet.
+  New,
+};
 
-std::optional<std::string> WriteSavedGameFile(const std::filesystem::path& file,
-                                              const SavedGame& saved) {
+struct WriteResult {
+  int Fault = 0;
+  std::string Error;
+};
+
+WriteResult WriteThrough(const std::filesystem::path& file, const SavedGame& saved,
+                         Placing placing) {
   const std::filesystem::path folder = file.parent_path();
   std::error_code error;
   if (!folder.empty()) {
     std::filesystem::create_directories(folder, error);
-    if (error) return WriteFault(file, "its folder cannot be made (" + error.message() + ")");
+    if (error) {
+      return {error.value(),
+              WriteFault(file, "its folder cannot be made (" + error.message() + ")")};
+    }
   }
   // A name of its own per save, made by mkstemp, so two copies of the game never share one.
   std::string pattern = file.string() + ".XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   Descriptor fd(::mkstemp(name.data()));
-  if (!fd.Valid())
-    return WriteFault(file, "no temporary file can be made beside it (" + Reason(errno) + ")");
+  if (!fd.Valid()) {
+    const int fault = errno;
+    return {fault,
+            WriteFault(file, "no temporary file can be made beside it (" + Reason(fault) + ")")};
+  }
   const std::filesystem::path temporary(name.data());
+  // Held until the file has its name, so that a start-up clearing away what killed saves left
+  // behind passes this one by.
+  ::flock(fd.Get(), LOCK_EX);
   int fault = WriteAll(fd.Get(), FormatSavedGame(saved));
   if (fault == 0 && ::fsync(fd.Get()) != 0) fault = errno;
+  if (fault == 0) {
+    if (placing == Placing::Replace) {
+      if (::rename(temporary.c_str(), file.c_str()) != 0) fault = errno;
+    } else if (::link(temporary.c_str(), file.c_str()) != 0) {
+      fault = errno;
+    }
+  }
+  // A failed rename leaves the temporary file, a link always does.
+  if (fault != 0 || placing == Placing::New) ::unlink(temporary.c_str());
   const int closeFault = fd.Close();
   if (fault == 0) fault = closeFault;
-  if (fault == 0 && ::rename(temporary.c_str(), file.c_str()) != 0) fault = errno;
-  if (fault != 0) {
-    ::unlink(temporary.c_str());
-    return WriteFault(file, Reason(fault));
-  }
+  if (fault != 0) return {fault, WriteFault(file, Reason(fault))};
   SyncFolder(folder);
-  return std::nullopt;
+  return {};
+}
+
+bool IsTemporaryLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+}  // namespace
+
+std::optional<std::string> WriteSavedGameFile(const std::filesystem::path& file,
+                                              const SavedGame& saved) {
+  WriteResult result = WriteThrough(file, saved, Placing::Replace);
+  if (result.Fault == 0) return std::nullopt;
+  return std::move(result.Error);
+}
+
+NewSavedGameFile WriteNewSavedGameFile(const std::filesystem::path& file, const SavedGame& saved) {
+  WriteResult result = WriteThrough(file, saved, Placing::New);
+  NewSavedGameFile outcome;
+  outcome.Written = result.Fault == 0;
+  outcome.NameTaken = result.Fault == EEXIST;
+  if (!outcome.Written && !outcome.NameTaken) outcome.Error = std::move(result.Error);
+  return outcome;
+}
+
+bool IsSaveTemporaryOf(const std::filesystem::path& candidate, const std::filesystem::path& file) {
+  const std::string name = candidate.filename().string();
+  const std::string prefix = file.filename().string() + ".";
+  constexpr std::size_t kLetters = 6;
+  if (name.size() != prefix.size() + kLetters || !name.starts_with(prefix)) return false;
+  for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+    if (!IsTemporaryLetter(name[i])) return false;
+  }
+  return true;
 }
 
 SavedGameLoad ReadSavedGameFile(const std::filesystem::path& file) {
@@ -153,6 +212,11 @@ SavedGameLoad ReadSavedGameFile(const std::filesystem::path& file) {
     SavedGameRead read = ParseSavedGame(text);
     if (read.Game) {
       load.Game = std::move(read.Game);
+      return load;
+    }
+    if (read.Newer) {
+      load.Newer = true;
+      load.Error = "The saved game " + file.string() + " is left as it is: " + read.Error + ".";
       return load;
     }
     fault = std::move(read.Error);

@@ -86,6 +86,7 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
   BuildMenus();
   new FocusReturn(*this, [this] { FocusMyFocus(); });
   gameTime_ = std::make_unique<WindowClock>(clock_, *this, *nag_);
+  saveStatus_ = new SaveStatus(*menuBar());
   qApp->installEventFilter(this);
   // The fixed size is settled before the window exists on screen, so showing it changes no size
   // limits: a platform without size hints (the offscreen one) warns at every such change.
@@ -100,7 +101,8 @@ Display::~Display() {
 
 void Display::BuildMenus() {
   fileMenu_ = new FileMenu({.NewPuzzle = [this] { NewPuzzle(); },
-                            .ResumeLastGame = [this] { ResumeLastGame(); },
+                            .ResumeLastGame = [this] { ResumeKeptGame(0); },
+                            .ResumeKeptGame = [this](std::size_t index) { ResumeKeptGame(index); },
                             .ChooseClues = [this](int clues) { ChooseClues(clues); },
                             .PrintGame =
                                 [this] {
@@ -218,6 +220,7 @@ void Display::OpenInput() {
 void Display::UpdateEditMenu() {
   editMenu_->FollowHistory(inputOpen_ && tools_.CanUndo(), inputOpen_ && tools_.CanRedo());
   keeper_.FollowChanges();
+  FollowKeptGames();
 }
 
 void Display::ClearSurface() {
@@ -339,21 +342,43 @@ void Display::KeepGamesIn(std::filesystem::path folder) { keeper_.KeepGamesIn(st
 
 std::filesystem::path Display::SavedGamePath() const { return keeper_.SavedGamePath(); }
 
-void Display::LookForSavedGame() {
-  if (!keeper_.LookForSavedGame()) return;
-  fileMenu_->EnableResume(true);
-  nag_->SaySavedGameWaits();
+void Display::QuitOnSignal() {
+  const bool started = state_.QuitFlag;
+  close();
+  // Whatever event loop runs (a dialog's included) ends, and so does the program's.
+  if (started) QCoreApplication::exit(0);
 }
 
-void Display::ResumeLastGame() {
-  if (!inputOpen_ || !keeper_.LastGame()) return;
-  RunHandler([this] {
-    const SavedGame saved = *keeper_.LastGame();
-    if (!tools_.PutGame(saved.Game)) return;
-    keeper_.LastGameResumed();
-    fileMenu_->EnableResume(false);
-    if (saved.Difficulty >= kFewestDifficultyGivens && saved.Difficulty <= kMostDifficultyGivens) {
-      fileMenu_->CheckOnly(saved.Difficulty);
+void Display::LookForSavedGame() {
+  keeper_.OpenKeptGames();
+  FollowKeptGames();
+}
+
+void Display::FollowKeptGames() {
+  const auto onBoard = keeper_.FileOnBoard();
+  if (!onBoard) keptGameResumed_ = false;
+  const KeptGamesOffer offer =
+      OfferKeptGames(keeper_.Games(), onBoard, inputOpen_, keptGameResumed_);
+  std::vector<RecentGameItem> items;
+  for (const KeptGameItem& item : offer.Items) items.push_back({FromStd(item.Name), item.Enabled});
+  fileMenu_->ShowRecentGames(items);
+  fileMenu_->EnableResume(offer.ResumeEnabled);
+  nag_->SayKeptGames(offer.Note);
+}
+
+void Display::ResumeKeptGame(std::size_t index) {
+  if (!inputOpen_ || index >= keeper_.Games().size()) return;
+  // A copy: saves made while the game is drawn reorder the list.
+  const KeptGame kept = keeper_.Games()[index];
+  if (keeper_.FileOnBoard() == kept.File) return;
+  GameLeaves();
+  RunHandler([this, &kept] {
+    if (!tools_.PutGame(kept.Saved.Game)) return;
+    keeper_.Resumed(kept.File);
+    keptGameResumed_ = true;
+    const int difficulty = kept.Saved.Difficulty;
+    if (difficulty >= kFewestDifficultyGivens && difficulty <= kMostDifficultyGivens) {
+      fileMenu_->CheckOnly(difficulty);
     }
   });
 }
@@ -371,8 +396,12 @@ void Display::PastePuzzle() {
 
 bool Display::PlayPuzzle(const DigitGrid& given, const DigitGrid& solution) {
   if (!inputOpen_) return false;
+  GameLeaves();
   bool dealt = false;
-  RunHandler([&] { dealt = tools_.PutGame(FreshGame(given, solution)); });
+  RunHandler([&] {
+    dealt = tools_.PutGame(FreshGame(given, solution));
+    if (dealt) keeper_.NewDeal();
+  });
   return dealt;
 }
 
@@ -435,11 +464,13 @@ bool Display::PreviewKey(QKeyEvent* event) {
 
 void Display::NewPuzzle() {
   if (!inputOpen_) return;
+  GameLeaves();
   RunHandler([this] { DealAsOneStep(); });
 }
 
 void Display::ChooseClues(int clues) {
   if (!inputOpen_) return;
+  GameLeaves();
   fileMenu_->CheckOnly(clues);
   RunHandler([this] { DealAsOneStep(); });
 }
@@ -449,6 +480,7 @@ void Display::DealAsOneStep() {
   tools_.Deal([this] {
     DealNewPuzzle(state_, *this, *this, random_, clock_);
     StartGameTime();
+    keeper_.NewDeal();
   });
 }
 

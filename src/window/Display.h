@@ -32,6 +32,7 @@
 #include "window/GameKeeper.h"
 #include "window/ImageSurface.h"
 #include "window/NoticePanel.h"
+#include "window/SaveStatus.h"
 #include "window/WindowClock.h"
 
 class QAction;
@@ -79,14 +80,19 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   // mode it writes the puzzle set instead of loading the library.
   LoadResult Load();
 
-  // Keeps the game in `folder` between runs: saved at close and a few seconds after each change,
-  // offered back by File > "Resume Last Game". Set before Load; without it nothing is kept.
+  // Keeps the last games in `folder` between runs, each in a file of its own: the game on the
+  // board is saved at close and a few seconds after its first unsaved change, and the kept games
+  // are offered back by File > "Resume Last Game" and "Recent Games". Set before Load; without
+  // it nothing is kept.
   void KeepGamesIn(std::filesystem::path folder);
   // Once the event loop has ended: a save the close had to put off, because a handler was still
   // running, is made now.
-  void SaveBeforeExit() { keeper_.SaveAtClose(); }
-  // The file the game is kept in; empty when none.
+  void SaveBeforeExit() { keeper_.SaveBeforeExit(); }
+  // The file the game on the board is kept in; empty while it has none.
   std::filesystem::path SavedGamePath() const;
+  // A termination or hang-up arrived (a logout): the game is saved and the program quits, as a
+  // close does, whatever dialog is open. During start-up it is a close request like any other.
+  void QuitOnSignal();
 
   // Deals `given` as it stands, with `solution` its one solution, as one undoable step: the
   // paste and the command line's --puzzle. False when refused (a deal is being drawn).
@@ -174,11 +180,15 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   // the narration, which heard only a whole game drawn again.
   template <typename Take>
   void TakeStep(const UndoStep* step, Take take);
-  void ResumeLastGame();
+  void ResumeKeptGame(std::size_t index);
   void CopyPuzzle();
   void PastePuzzle();
-  // Offers the game the last run kept, once start-up has dealt.
+  // Offers the games earlier runs kept, once start-up has dealt.
   void LookForSavedGame();
+  // The File menu's kept games and the notice follow what is kept and what is on the board.
+  void FollowKeptGames();
+  // A new game takes the board: what is not yet saved of the old one is saved first.
+  void GameLeaves() { keeper_.GameLeaves(); }
   int CheckedClues() const;
   // Run after every handler: Undo and Redo follow the history, and each change is saved soon after.
   void UpdateEditMenu();
@@ -214,6 +224,9 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   DigitButtons digitButtons_{};
   FileMenu* fileMenu_ = nullptr;
   EditMenu* editMenu_ = nullptr;
+  SaveStatus* saveStatus_ = nullptr;
+  // A kept game was put back on the board this run; the notice says so while it is there.
+  bool keptGameResumed_ = false;
 
   PlayerTools tools_{state_, *this, *this};
   GameKeeper keeper_{this,
@@ -221,7 +234,12 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
                      *this,
                      {.InputOpen = [this] { return inputOpen_; },
                       .HandlerRunning = [this] { return handlersRunning_ > 0; },
-                      .CheckedClues = [this] { return CheckedClues(); }}};
+                      .CheckedClues = [this] { return CheckedClues(); },
+                      .SaveFault =
+                          [this](const std::string& reason) {
+                            if (saveStatus_ != nullptr) saveStatus_->ShowFault(reason);
+                          },
+                      .KeptGamesChanged = [this] { FollowKeptGames(); }}};
 
   // The library is indexed: menu commands, keys, clicks and digit buttons reach the play rules.
   bool inputOpen_ = false;

@@ -13,6 +13,16 @@ FileMenu::FileMenu(FileCommands commands, QWidget* parent)
                  Qt::CTRL | Qt::Key_N);
   resume_ = AddItem(QStringLiteral("&Resume Last Game"), QStringLiteral("Resume"),
                     commands_.ResumeLastGame);
+  recent_ = addMenu(QStringLiteral("Recent &Games"));
+  recent_->setObjectName(QStringLiteral("RecentGames"));
+  for (std::size_t k = 0; k < kMostRecentGames; ++k) {
+    QAction* item = recent_->addAction(QString());
+    item->setObjectName(QStringLiteral("RecentGame%1").arg(k + 1));
+    item->setVisible(false);
+    connect(item, &QAction::triggered, this, [this, k] { commands_.ResumeKeptGame(k); });
+    recentGames_[k] = item;
+  }
+  recent_->setEnabled(false);
 
   QMenu* difficulty = addMenu(QStringLiteral("Difficulty"));
   difficulty->setObjectName(QStringLiteral("NC"));
@@ -54,6 +64,19 @@ void FileMenu::OpenInput() {
 }
 
 void FileMenu::EnableResume(bool enabled) { resume_->setEnabled(enabled); }
+
+void FileMenu::ShowRecentGames(const std::vector<RecentGameItem>& games) {
+  for (std::size_t k = 0; k < kMostRecentGames; ++k) {
+    QAction* item = recentGames_[k];
+    const bool shown = k < games.size();
+    if (shown) {
+      item->setText(games[k].Name);
+      item->setEnabled(games[k].Enabled);
+    }
+    item->setVisible(shown);
+  }
+  recent_->setEnabled(!games.empty());
+}
 
 bool FileMenu::IsChecked(int clues) const {
   if (clues < kFewestDifficultyGivens || clues > kMostDifficultyGivens) return false;

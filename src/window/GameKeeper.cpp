@@ -1,17 +1,13 @@
-// The kept game's timer, file and the last run's game.
+// The kept games' timer and saves, and the kept games the window offers back.
 #include "window/GameKeeper.h"
 
-#include <system_error>
 #include <utility>
 
 #include "core/ConsoleLines.h"
-#include "player/SavedGameFile.h"
 
 namespace gridon {
 namespace {
 
-// The kept game's file in the user's data folder.
-constexpr const char* kSavedGameFile = "saved-game.txt";
 // A kill or a crash loses at most this much play.
 constexpr int kSaveDelayMs = 3000;
 // A save that comes due while a handler runs waits this long for it to end.
@@ -27,53 +23,87 @@ GameKeeper::GameKeeper(QObject* owner, const PlayerTools& tools, GameHolder& gam
   QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Save(); });
 }
 
+void GameKeeper::KeepGamesIn(std::filesystem::path folder) { kept_.emplace(std::move(folder)); }
+
 std::filesystem::path GameKeeper::SavedGamePath() const {
-  return folder_ ? *folder_ / kSavedGameFile : std::filesystem::path();
+  if (!kept_) return {};
+  return kept_->FileOf(games_.CurrentGame()).value_or(std::filesystem::path());
 }
 
-bool GameKeeper::LookForSavedGame() {
-  if (!folder_) return false;
-  SavedGameLoad load = ReadSavedGameFile(SavedGamePath());
-  if (!load.Error.empty()) ReportError(load.Error);
-  if (!load.Game) return false;
-  lastGame_ = std::move(load.Game);
-  return true;
+bool GameKeeper::OpenKeptGames() {
+  if (!kept_) return false;
+  for (const std::string& note : kept_->Open()) ReportError(note);
+  return !kept_->Games().empty();
 }
 
-void GameKeeper::FollowChanges() {
-  if (tools_.Changes() != changesScheduled_) {
-    changesScheduled_ = tools_.Changes();
-    ScheduleSave();
+const std::vector<KeptGame>& GameKeeper::Games() const { return kept_ ? kept_->Games() : noGames_; }
+
+std::optional<std::filesystem::path> GameKeeper::FileOnBoard() const {
+  if (!kept_ || !window_.InputOpen()) return std::nullopt;
+  return kept_->FileOf(games_.CurrentGame());
+}
+
+// As the file holds it: a game only looked at is not written again, and keeps its place.
+void GameKeeper::Resumed(const std::filesystem::path& file) {
+  if (!kept_) return;
+  kept_->Resumed(file);
+  for (const KeptGame& game : kept_->Games()) {
+    if (game.File == file) lastSaved_ = game.Saved;
   }
 }
 
-void GameKeeper::SaveAtClose() {
-  timer_.stop();
-  Save(true);
+void GameKeeper::NewDeal() {
+  if (kept_) kept_->NewDeal(games_.CurrentGame().Given);
 }
 
-void GameKeeper::ScheduleSave() {
-  if (folder_) timer_.start(kSaveDelayMs);
+void GameKeeper::FollowChanges() {
+  if (tools_.Changes() == changesSeen_) return;
+  changesSeen_ = tools_.Changes();
+  if (kept_ && !timer_.isActive()) timer_.start(kSaveDelayMs);
 }
 
-// Only between handlers, when the board holds a whole game; and only once the player has changed
-// something this run, so that opening and closing the game keeps the last run's game.
-void GameKeeper::Save(bool closing) {
-  if (!folder_ || !window_.InputOpen()) return;
-  const bool touched = tools_.Changes() > 0;
-  if (tools_.Changes() == changesSaved_ && !(closing && touched)) return;
+void GameKeeper::GameLeaves() {
+  if (kept_ && window_.InputOpen() && !window_.HandlerRunning()) Save();
+}
+
+void GameKeeper::SaveAtClose() { Save(); }
+
+void GameKeeper::SaveBeforeExit() {
+  if (timer_.isActive()) Save();
+}
+
+// Only between handlers, when the board holds a whole game.
+void GameKeeper::Save() {
+  if (!kept_ || !window_.InputOpen()) {
+    timer_.stop();
+    return;
+  }
   if (window_.HandlerRunning()) {
     timer_.start(kSaveRetryMs);
     return;
   }
-  std::error_code ignored;
-  std::filesystem::create_directories(*folder_, ignored);
+  timer_.stop();
   const SavedGame game{games_.CurrentGame(), window_.CheckedClues()};
-  if (const auto error = WriteSavedGameFile(SavedGamePath(), game)) {
-    ReportError("the game could not be saved: " + *error);
+  if (lastSaved_ == game) return;
+  const KeepResult result = kept_->Keep(game);
+  if (result.Outcome == KeepOutcome::Failed) {
+    Fault(result.Error);
     return;
   }
-  changesSaved_ = tools_.Changes();
+  lastSaved_ = game;
+  // Only a game written clears the fault: one not worth a file says nothing of the one that
+  // could not be saved.
+  if (result.Outcome != KeepOutcome::Kept) return;
+  Fault({});
+  if (window_.KeptGamesChanged) window_.KeptGamesChanged();
+}
+
+// Said once for each new reason, not at every attempt; the window shows it until a save works.
+void GameKeeper::Fault(const std::string& reason) {
+  if (reason == fault_) return;
+  fault_ = reason;
+  if (!reason.empty()) ReportError(reason);
+  if (window_.SaveFault) window_.SaveFault(reason);
 }
 
 }  // namespace gridon

@@ -1,4 +1,5 @@
-// The kept game: saved between runs on a timer and at close, offered back until resumed.
+// The kept games: the game on the board saved on a timer and at close, the last games offered
+// back from the File menu.
 #pragma once
 
 #include <QTimer>
@@ -6,13 +7,16 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "player/KeptGames.h"
 #include "player/PlayerTools.h"
 #include "player/SavedGame.h"
 
 namespace gridon {
 
-// What the keeper reads of the window whose game it keeps.
+// What the keeper reads of the window whose game it keeps, and what it tells it.
 struct KeptWindow {
   // There is a library and a game on the board.
   std::function<bool()> InputOpen;
@@ -20,11 +24,15 @@ struct KeptWindow {
   std::function<bool()> HandlerRunning;
   // The checked Difficulty, kept with the game.
   std::function<int()> CheckedClues;
+  // A save failed, with the reason in one line, or (an empty reason) saving works again.
+  std::function<void(const std::string& reason)> SaveFault;
+  // A save changed the kept games (a game took a file, or became the newest).
+  std::function<void()> KeptGamesChanged;
 };
 
-// Saves the game a few seconds after each change the tools count, and at close; reads the last
-// run's game once at start-up and holds it until the player resumes it. Without a folder to keep
-// games in, it does nothing.
+// Saves the game a few seconds after the first change that is not yet saved, and at close, into
+// the file of its own that KeptGames gives it; reads the kept games once at start-up. Without a
+// folder to keep games in, it does nothing.
 class GameKeeper {
  public:
   // The save timer ("SaveTimer") is a child of `owner`. `games` gives the whole game to save.
@@ -33,37 +41,52 @@ class GameKeeper {
   GameKeeper(const GameKeeper&) = delete;
   GameKeeper& operator=(const GameKeeper&) = delete;
 
-  void KeepGamesIn(std::filesystem::path folder) { folder_ = std::move(folder); }
-  // The file the game is kept in; empty when none.
+  void KeepGamesIn(std::filesystem::path folder);
+  // The file the game on the board is kept in; empty while it has none.
   std::filesystem::path SavedGamePath() const;
 
-  // Reads the game the last run kept; a refused file is set aside. True when one waits.
-  bool LookForSavedGame();
-  // The game the last run kept, until it is resumed.
-  const std::optional<SavedGame>& LastGame() const { return lastGame_; }
-  void LastGameResumed() { lastGame_.reset(); }
+  // Once, at start-up: clears away what killed saves left, reads the kept games and says on
+  // standard error which files it could not take. True when a game is kept.
+  bool OpenKeptGames();
+  // Newest first.
+  const std::vector<KeptGame>& Games() const;
+  // The file of the kept game on the board, if it is one of them.
+  std::optional<std::filesystem::path> FileOnBoard() const;
+  // The game from `file` is on the board again and goes on saving there.
+  void Resumed(const std::filesystem::path& file);
 
-  // Run after every handler: a change since the last call schedules a save.
+  // A new deal, or a pasted puzzle, is on the board: a new game, whatever its puzzle.
+  void NewDeal();
+  // Run after every handler: the first change not yet saved starts the save timer, and later
+  // ones leave it running, so that play that never pauses is saved all the same.
   void FollowChanges();
+  // A whole game is about to replace the one on the board: what is not yet saved of it is saved
+  // now, unless a handler is running.
+  void GameLeaves();
   // The window closes: the save that was waiting is made now.
   void SaveAtClose();
+  // The event loop has ended: a save that the close had to put off is made now.
+  void SaveBeforeExit();
 
  private:
-  void ScheduleSave();
-  // A save with no change since the last one is skipped, unless the window closes on a game the
-  // player has touched this run: its clock has gone on since.
-  void Save(bool closing = false);
+  // Skipped when the game is as last saved, and while a handler runs (tried again soon).
+  void Save();
+  void Fault(const std::string& reason);
 
   const PlayerTools& tools_;
   GameHolder& games_;
   const KeptWindow window_;
-  std::optional<std::filesystem::path> folder_;
-  std::optional<SavedGame> lastGame_;
+  std::optional<KeptGames> kept_;
+  // What Games() lists without a folder.
+  const std::vector<KeptGame> noGames_;
   // A child of the owner, so that it is found there; it goes with the keeper.
   QTimer timer_;
-  // PlayerTools::Changes() when the game was last saved, and when a save was last scheduled.
-  std::uint64_t changesSaved_ = 0;
-  std::uint64_t changesScheduled_ = 0;
+  // PlayerTools::Changes() when FollowChanges last looked.
+  std::uint64_t changesSeen_ = 0;
+  // The game as last saved, or as last found not worth a file.
+  std::optional<SavedGame> lastSaved_;
+  // Why the last save failed; empty while saving works.
+  std::string fault_;
 };
 
 }  // namespace gridon

@@ -25,9 +25,26 @@ constexpr const char* kHowToPlay =
     "Move with the arrow keys or the mouse; write with the digit keys or the buttons; "
     "\u201cBL\u201d or 0 clears.\n";
 constexpr const char* kMenuNote = "The File menu deals a new puzzle and sets the number of givens.";
-// In place of the menu note when the last game was kept.
-constexpr const char* kSavedGameNote =
+// In place of the menu note, when there are kept games.
+constexpr const char* kLastGameWaitsNote =
     "Your last game was kept: File > \u201cResume Last Game\u201d brings it back.";
+constexpr const char* kKeptGameBackNote = "Your kept game is back on the board, as you left it.";
+constexpr const char* kEarlierGamesNote =
+    "Your earlier games are kept: File > \u201cRecent Games\u201d brings them back.";
+
+const char* NoteText(KeptGamesNote note) {
+  switch (note) {
+    case KeptGamesNote::LastGameWaits:
+      return kLastGameWaitsNote;
+    case KeptGamesNote::KeptGameBack:
+      return kKeptGameBackNote;
+    case KeptGamesNote::EarlierGamesKept:
+      return kEarlierGamesNote;
+    case KeptGamesNote::None:
+      break;
+  }
+  return kMenuNote;
+}
 
 }  // namespace
 
@@ -72,8 +89,10 @@ QString NoticePanel::SpokenText() const {
   return label1_->text() + QStringLiteral(". ") + paragraph + QStringLiteral(" Return continues.");
 }
 
-void NoticePanel::SaySavedGameWaits() {
-  label2_->setText(QString::fromUtf8(kHowToPlay) + QString::fromUtf8(kSavedGameNote));
+void NoticePanel::SayKeptGames(KeptGamesNote note) {
+  if (note == note_) return;
+  note_ = note;
+  label2_->setText(QString::fromUtf8(kHowToPlay) + QString::fromUtf8(NoteText(note)));
 }
 
 }  // namespace gridon

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "player/KeptGamesOffer.h"
+
 namespace gridon {
 
 class NoticePanel : public QFrame {
@@ -18,13 +20,14 @@ class NoticePanel : public QFrame {
   // The notice as a screen reader speaks it: its title, its paragraph, then how to go on.
   QString SpokenText() const;
 
-  // Tells the player that File > "Resume Last Game" brings back the last game.
-  void SaySavedGameWaits();
+  // Says what is true of the kept games now; it follows them while the panel shows.
+  void SayKeptGames(KeptGamesNote note);
 
  private:
   QLabel* label1_;
   QLabel* label2_;
   QPushButton* continue_;
+  KeptGamesNote note_ = KeptGamesNote::None;
 };
 
 }  // namespace gridon

@@ -166,5 +166,24 @@ TEST(SavedGameFileTest, ReadOnlyFolderFailsAndKeepsTheOldFile) {
   EXPECT_EQ(ReadBytes(file), before);
 }
 
+// A new file goes only where nothing stands: another copy of the game may have just taken the
+// name, and its game must stay.
+TEST(SavedGameFileTest, ANewFileNeverReplacesWhatStandsUnderItsName) {
+  const TempFolder folder;
+  const auto file = folder / "game.txt";
+  WriteBytes(file, "another copy's game");
+  const NewSavedGameFile taken = WriteNewSavedGameFile(file, GameInPlay());
+  EXPECT_FALSE(taken.Written);
+  EXPECT_TRUE(taken.NameTaken);
+  EXPECT_EQ(taken.Error, "");
+  EXPECT_EQ(ReadBytes(file), "another copy's game");
+  EXPECT_EQ(folder.Listing(), Listing{"game.txt"}) << "no temporary file left";
+
+  const NewSavedGameFile written = WriteNewSavedGameFile(folder / "other.txt", GameInPlay());
+  EXPECT_TRUE(written.Written);
+  EXPECT_EQ(ReadBytes(folder / "other.txt"), FormatSavedGame(GameInPlay()));
+  EXPECT_EQ(folder.Listing(), (Listing{"game.txt", "other.txt"}));
+}
+
 }  // namespace
 }  // namespace gridon

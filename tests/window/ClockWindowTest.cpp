@@ -290,6 +290,11 @@ TEST(ClockKeptTest, TheSavedGameHoldsTheTimeAtTheClose) {
   display.findChild<QPushButton*>(QStringLiteral("Continue"))->click();
   time.Advance(10);
   display.findChild<QAction*>(QStringLiteral("New"))->trigger();
+  // Played past its deal, so that it is worth a file of its own.
+  auto* myFocus = display.findChild<QLineEdit*>(QStringLiteral("MyFocus"));
+  const GameState& state = display.State();
+  while (state.Given[state.CursorX][state.CursorY] != 0) QTest::keyClick(myFocus, Qt::Key_Right);
+  QTest::keyClick(myFocus, Qt::Key_7, Qt::ControlModifier);
   time.Advance(5);
   // The save that follows a change, a few seconds later; then the player thinks a long while.
   auto* saveTimer = display.findChild<QTimer*>(QStringLiteral("SaveTimer"));

@@ -1,5 +1,5 @@
 // Tests of the kept game's saving rules on its own: a save never writes half a change while a
-// handler runs, nor a game before there is one, and a close rewrites a game touched this run.
+// handler runs, nor a game before there is one, and a close saves what changed since.
 #include <gtest/gtest.h>
 
 #include <QObject>
@@ -38,7 +38,10 @@ class GameKeeperTest : public ::testing::Test {
     keeper_.FollowChanges();
   }
   QTimer* SaveTimer() { return owner_.findChild<QTimer*>(QStringLiteral("SaveTimer")); }
-  bool Saved() const { return std::filesystem::exists(keeper_.SavedGamePath()); }
+  bool Saved() const {
+    const auto file = keeper_.SavedGamePath();
+    return !file.empty() && std::filesystem::exists(file);
+  }
 
   GameState state_;
   RecordingWindow window_{state_};
@@ -48,8 +51,11 @@ class GameKeeperTest : public ::testing::Test {
   bool handlerRunning_ = false;
   QObject owner_;
   GameKeeper keeper_{&owner_, tools_, holder_,
-                     KeptWindow{[this] { return inputOpen_; }, [this] { return handlerRunning_; },
-                                [] { return 30; }}};
+                     KeptWindow{[this] { return inputOpen_; },
+                                [this] { return handlerRunning_; },
+                                [] { return 30; },
+                                {},
+                                {}}};
   TempFolder saves_;
 };
 
@@ -79,7 +85,7 @@ TEST_F(GameKeeperTest, ASavePutOffByTheCloseIsMadeOnTheWayOut) {
   tools_.ToggleMark(5);
   keeper_.FollowChanges();
   handlerRunning_ = false;
-  keeper_.SaveAtClose();
+  keeper_.SaveBeforeExit();
   ASSERT_TRUE(Saved());
   const SavedGameRead read = ParseSavedGame(FileText(keeper_.SavedGamePath()));
   ASSERT_TRUE(read.Game) << read.Error;
@@ -94,7 +100,8 @@ TEST_F(GameKeeperTest, NothingIsWrittenBeforeThereIsAGame) {
   EXPECT_FALSE(SaveTimer()->isActive());
 }
 
-TEST_F(GameKeeperTest, AGameTouchedThisRunIsWrittenAgainAtCloseAndReadBackWithItsDifficulty) {
+// The close writes what changed since the last save, the game's clock included, and only then.
+TEST_F(GameKeeperTest, ACloseSavesWhatChangedSinceAndIsReadBackWithItsDifficulty) {
   keeper_.SaveAtClose();
   EXPECT_FALSE(Saved()) << "untouched";
 
@@ -103,17 +110,18 @@ TEST_F(GameKeeperTest, AGameTouchedThisRunIsWrittenAgainAtCloseAndReadBackWithIt
   ASSERT_TRUE(Saved());
   WriteBytes(keeper_.SavedGamePath(), "stale");
   keeper_.SaveAtClose();
-  EXPECT_NE(FileText(keeper_.SavedGamePath()), "stale") << "its clock has gone on since";
+  EXPECT_EQ(FileText(keeper_.SavedGamePath()), "stale") << "nothing changed since";
+  tools_.ToggleMark(7);
+  keeper_.SaveAtClose();
+  EXPECT_NE(FileText(keeper_.SavedGamePath()), "stale") << "a mark since";
 
   GameKeeper next(&owner_, tools_, holder_, KeptWindow{});
-  EXPECT_FALSE(next.LookForSavedGame()) << "no folder to look in";
+  EXPECT_FALSE(next.OpenKeptGames()) << "no folder to look in";
   next.KeepGamesIn(saves_.Path());
-  ASSERT_TRUE(next.LookForSavedGame());
-  ASSERT_TRUE(next.LastGame());
-  EXPECT_EQ(next.LastGame()->Difficulty, 30);
-  EXPECT_EQ(next.LastGame()->Game.Given, GameInPlay().Game.Given);
-  next.LastGameResumed();
-  EXPECT_FALSE(next.LastGame());
+  ASSERT_TRUE(next.OpenKeptGames());
+  ASSERT_EQ(next.Games().size(), 1u);
+  EXPECT_EQ(next.Games()[0].Saved.Difficulty, 30);
+  EXPECT_EQ(next.Games()[0].Saved.Game.Given, GameInPlay().Game.Given);
 }
 
 }  // namespace

@@ -1,0 +1,250 @@
+// The kept games' files: five at most, each game in its own, a game nobody played never costs
+// one, the older single file moved in, and a newer Gridon's files left alone.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "PlayerFixture.h"
+#include "library/LibraryFixture.h"
+#include "player/KeptGames.h"
+#include "player/KeptGamesOffer.h"
+#include "player/SavedGameFile.h"
+#include "support/TempFolder.h"
+
+namespace gridon {
+namespace {
+
+using testing::GameInPlay;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+using Listing = std::vector<std::string>;
+
+// Another puzzle for each `shift`: the same one with its digits renamed.
+SavedGame GameNumber(int shift) {
+  SavedGame saved = GameInPlay();
+  const auto rename = [shift](DigitGrid& grid) {
+    for (auto& column : grid) {
+      for (auto& digit : column) {
+        if (digit != 0) digit = (digit - 1 + shift) % 9 + 1;
+      }
+    }
+  };
+  rename(saved.Game.Given);
+  rename(saved.Game.Solution);
+  rename(saved.Game.Entry);
+  saved.Game.Marks = {};
+  return saved;
+}
+
+// As dealt: no entry and no mark.
+SavedGame Untouched(SavedGame saved) {
+  saved.Game.Entry = saved.Game.Given;
+  saved.Game.Marks = {};
+  return saved;
+}
+
+// Files written in one go share a clock tick; a later start tells them apart by these times.
+void AgeFile(const std::filesystem::path& file, int minutesAgo) {
+  std::filesystem::last_write_time(
+      file, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(minutesAgo));
+}
+
+TEST(KeptGamesTest, KeepsFiveGamesAndANewOneTakesTheOldestsFile) {
+  const TempFolder folder;
+  KeptGames kept(folder.Path());
+  for (int k = 0; k < 5; ++k) {
+    const KeepResult result = kept.Keep(GameNumber(k));
+    ASSERT_EQ(result.Outcome, KeepOutcome::Kept) << result.Error;
+    EXPECT_EQ(result.File, folder / KeptGames::FileName(k + 1));
+    AgeFile(result.File, 10 - k);
+  }
+  EXPECT_EQ(folder.Listing(), (Listing{"saved-game-1.txt", "saved-game-2.txt", "saved-game-3.txt",
+                                       "saved-game-4.txt", "saved-game-5.txt"}));
+
+  KeptGames next(folder.Path());
+  EXPECT_TRUE(next.Open().empty());
+  ASSERT_EQ(next.Games().size(), 5u);
+  EXPECT_EQ(next.Games().front().Saved, GameNumber(4)) << "newest first";
+  EXPECT_EQ(next.Games().back().Saved, GameNumber(0));
+
+  EXPECT_EQ(next.Keep(Untouched(GameNumber(5))).Outcome, KeepOutcome::NotWorthKeeping);
+  EXPECT_EQ(ReadBytes(folder / "saved-game-1.txt"), FormatSavedGame(GameNumber(0)));
+  const KeepResult sixth = next.Keep(GameNumber(5));
+  EXPECT_EQ(sixth.File, folder / "saved-game-1.txt") << "the oldest's";
+  EXPECT_EQ(ReadBytes(sixth.File), FormatSavedGame(GameNumber(5)));
+  EXPECT_EQ(folder.Listing().size(), 5u);
+  EXPECT_EQ(next.Games().front().Saved, GameNumber(5));
+  EXPECT_EQ(next.Games().back().Saved, GameNumber(1));
+}
+
+TEST(KeptGamesTest, AGameGoesOnSavingIntoItsOwnFileUntilANewDealOfItsPuzzle) {
+  const TempFolder folder;
+  KeptGames kept(folder.Path());
+  EXPECT_EQ(kept.Keep(Untouched(GameInPlay())).Outcome, KeepOutcome::NotWorthKeeping);
+  EXPECT_EQ(folder.Listing(), Listing{}) << "nobody played it";
+
+  SavedGame game = GameInPlay();
+  ASSERT_EQ(kept.Keep(game).File, folder / "saved-game-1.txt");
+  game.Game.Entry[2][0] = 0;
+  game.Game.ElapsedSeconds = 300;
+  ASSERT_EQ(kept.Keep(game).File, folder / "saved-game-1.txt");
+  // Even emptied by undo, a kept game is saved as it stands.
+  ASSERT_EQ(kept.Keep(Untouched(game)).File, folder / "saved-game-1.txt");
+  EXPECT_EQ(kept.FileOf(game.Game), folder / "saved-game-1.txt");
+
+  kept.NewDeal(game.Game.Given);
+  EXPECT_EQ(kept.Keep(Untouched(game)).Outcome, KeepOutcome::NotWorthKeeping);
+  EXPECT_EQ(kept.Keep(game).File, folder / "saved-game-2.txt") << "a new game of the same puzzle";
+  EXPECT_EQ(ReadBytes(folder / "saved-game-1.txt"), FormatSavedGame(Untouched(game)));
+}
+
+TEST(KeptGamesTest, AResumedGameSavesIntoTheFileItCameFrom) {
+  const TempFolder folder;
+  ASSERT_EQ(WriteSavedGameFile(folder / "saved-game-3.txt", GameNumber(1)), std::nullopt);
+  ASSERT_EQ(WriteSavedGameFile(folder / "saved-game-7.txt", GameNumber(2)), std::nullopt);
+  KeptGames kept(folder.Path());
+  kept.Open();
+  ASSERT_EQ(kept.Games().size(), 2u);
+  SavedGame game = GameNumber(2);
+  EXPECT_EQ(kept.FileOf(game.Game), std::nullopt) << "not on the board yet";
+  kept.Resumed(folder / "saved-game-7.txt");
+  game.Game.ElapsedSeconds = 999;
+  EXPECT_EQ(kept.Keep(game).File, folder / "saved-game-7.txt");
+  EXPECT_EQ(kept.Games().front().Saved, game);
+  EXPECT_EQ(kept.Keep(GameNumber(4)).File, folder / "saved-game-1.txt") << "the first free name";
+}
+
+// The single file of earlier versions becomes a kept game of its own, with its time; a name a
+// file holds already is never replaced.
+TEST(KeptGamesTest, TheOlderSingleFileIsMovedInWithoutReplacingAnything) {
+  const TempFolder folder;
+  const std::string older = FormatSavedGame(GameNumber(3));
+  WriteBytes(folder / "saved-game.txt", older);
+  AgeFile(folder / "saved-game.txt", 60);
+  WriteBytes(folder / "saved-game-1.txt", "not a game");
+  KeptGames kept(folder.Path());
+  const auto notes = kept.Open();
+  ASSERT_EQ(notes.size(), 1u) << "the damaged saved-game-1.txt";
+  EXPECT_EQ(folder.Listing(), (Listing{"saved-game-1.txt.bad", "saved-game-2.txt"}));
+  EXPECT_EQ(ReadBytes(folder / "saved-game-2.txt"), older);
+  ASSERT_EQ(kept.Games().size(), 1u);
+  EXPECT_EQ(kept.Games()[0].Saved, GameNumber(3));
+  const auto age = std::chrono::system_clock::now().time_since_epoch() -
+                   std::chrono::nanoseconds(kept.Games()[0].SavedAt);
+  EXPECT_GT(age, std::chrono::minutes(59)) << "moved, not written again";
+}
+
+TEST(KeptGamesTest, ANewerGridonsFilesAreNeitherReadNorReplaced) {
+  const TempFolder folder;
+  std::string newer = FormatSavedGame(GameInPlay());
+  newer.replace(0, newer.find('\n'), "gridon-saved-game 2");
+  WriteBytes(folder / "saved-game.txt", newer);
+  WriteBytes(folder / "saved-game-1.txt", newer);
+  for (int k = 0; k < 5; ++k) {
+    ASSERT_EQ(WriteSavedGameFile(folder / KeptGames::FileName(k + 2), GameNumber(k)), std::nullopt);
+    AgeFile(folder / KeptGames::FileName(k + 2), 10 - k);
+  }
+  KeptGames kept(folder.Path());
+  const auto notes = kept.Open();
+  ASSERT_EQ(notes.size(), 2u);
+  EXPECT_NE(notes[0].find("is left as it is: it was saved by a newer Gridon"), std::string::npos)
+      << notes[0];
+  EXPECT_EQ(kept.Games().size(), 5u);
+  EXPECT_EQ(kept.Keep(GameNumber(6)).File, folder / "saved-game-2.txt") << "the oldest of ours";
+  EXPECT_EQ(ReadBytes(folder / "saved-game.txt"), newer);
+  EXPECT_EQ(ReadBytes(folder / "saved-game-1.txt"), newer);
+  EXPECT_EQ(folder.Listing().size(), 7u);
+}
+
+TEST(KeptGamesTest, NamesAGameByItsGivensTimeAndDate) {
+  KeptGame game{"saved-game-1.txt", GameInPlay(), 0};
+  game.Saved.Game.ElapsedSeconds = 3725;
+  const std::string name = KeptGameName(game);
+  EXPECT_TRUE(name.starts_with("30 clues, 1:02:05, 19")) << name;
+  EXPECT_EQ(name.size(), std::string("30 clues, 1:02:05, 1970-01-01 00:00").size()) << name;
+}
+
+// What the window offers follows what is kept and what is on the board.
+TEST(KeptGamesTest, TheOfferFollowsWhatIsKeptAndWhatIsOnTheBoard) {
+  const std::vector<KeptGame> two = {{"a.txt", GameNumber(1), 2}, {"b.txt", GameNumber(2), 1}};
+  const std::vector<KeptGame> one = {{"a.txt", GameNumber(1), 2}};
+  struct Case {
+    const char* Name;
+    const std::vector<KeptGame>* Games;
+    std::optional<std::filesystem::path> OnBoard;
+    bool InputOpen;
+    bool Resumed;
+    bool ResumeEnabled;
+    std::vector<bool> Enabled;
+    KeptGamesNote Note;
+  };
+  const std::vector<KeptGame> none;
+  const Case cases[] = {
+      {"nothing kept", &none, {}, true, false, false, {}, KeptGamesNote::None},
+      {"before there is a board",
+       &two,
+       {},
+       false,
+       false,
+       false,
+       {false, false},
+       KeptGamesNote::EarlierGamesKept},
+      {"the last run's game waits",
+       &two,
+       {},
+       true,
+       false,
+       true,
+       {true, true},
+       KeptGamesNote::LastGameWaits},
+      {"the newest resumed",
+       &two,
+       "a.txt",
+       true,
+       true,
+       false,
+       {false, true},
+       KeptGamesNote::KeptGameBack},
+      {"the newest is this run's game",
+       &two,
+       "a.txt",
+       true,
+       false,
+       false,
+       {false, true},
+       KeptGamesNote::EarlierGamesKept},
+      {"the only one is this run's game",
+       &one,
+       "a.txt",
+       true,
+       false,
+       false,
+       {false},
+       KeptGamesNote::None},
+      {"an older one resumed",
+       &two,
+       "b.txt",
+       true,
+       true,
+       true,
+       {true, false},
+       KeptGamesNote::LastGameWaits},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const KeptGamesOffer offer = OfferKeptGames(*c.Games, c.OnBoard, c.InputOpen, c.Resumed);
+    EXPECT_EQ(offer.ResumeEnabled, c.ResumeEnabled);
+    EXPECT_EQ(offer.Note, c.Note);
+    std::vector<bool> enabled;
+    for (const KeptGameItem& item : offer.Items) enabled.push_back(item.Enabled);
+    EXPECT_EQ(enabled, c.Enabled);
+  }
+}
+
+}  // namespace
+}  // namespace gridon
