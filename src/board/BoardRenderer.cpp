@@ -19,13 +19,9 @@ constexpr Colour kBannerTextColour{0, 127, 0};
 // Pencil marks: a violet apart from the black digits, the grey givens and the blue ring.
 constexpr Colour kMarkColour{112, 48, 176};
 
-// Marks are small digits in a 3 x 3 pattern inside the ring's inner edge (L + 6 .. R - 6): mark
-// d sits in slot ((d - 1) mod 3, (d - 1) div 3), nine pixels apart, its text's top-left corner
-// at (L + 8, T + 6) in the first slot. At this size a digit's ink is six pixels square and lands
-// from L + 8 and T + 8, two pixels clear of the ring.
-constexpr double kMarkPoints = 7.0;
-constexpr int kMarkLeft = 8;
-constexpr int kMarkTop = 6;
+// Marks sit in a 3 x 3 pattern of ninths nine pixels square, from L + 7 to R - 7: one pixel clear
+// of the ring's inner edge (L + 6), so they stay clear of the ring whether or not it is drawn.
+constexpr int kMarkInset = 7;
 constexpr int kMarkPitch = 9;
 
 // The banner's text is this many points larger than the board's font.
@@ -66,24 +62,20 @@ void ApplyDigitRule(const GameState& state, Surface& surface, const CellBox& cel
   surface.DrawText(std::to_string(digit));
 }
 
-// The cell's pencil marks, shown only while it is neither a given nor filled. The font size goes
-// back to what it was, so a cell without marks draws exactly as before.
+// The cell's pencil marks, shown only while it is neither a given nor filled. Marks touch no text
+// setting, so a cell without marks draws exactly as it would without them.
 void ApplyMarkRule(const GameState& state, Surface& surface, const CellBox& cell) {
   const int x = state.CursorX;
   const int y = state.CursorY;
   const std::uint16_t marks = state.Marks[x][y];
   if (marks == 0 || state.Given[x][y] != 0 || state.Entry[x][y] != 0) return;
-  const double fontSize = surface.FontSize();
-  surface.SetTextColour(kMarkColour);
-  surface.SetFontSize(kMarkPoints);
   for (int digit = 1; digit <= 9; ++digit) {
     if ((marks & (1u << (digit - 1))) == 0) continue;
-    surface.SetTextPosition(cell.L + kMarkLeft + kMarkPitch * ((digit - 1) % 3),
-                            cell.T + kMarkTop + kMarkPitch * ((digit - 1) / 3));
-    surface.DrawText(std::to_string(digit));
+    const int left = cell.L + kMarkInset + kMarkPitch * ((digit - 1) % 3);
+    const int top = cell.T + kMarkInset + kMarkPitch * ((digit - 1) / 3);
+    surface.DrawMark(left, top, left + kMarkPitch - 1, top + kMarkPitch - 1, std::to_string(digit),
+                     kMarkColour);
   }
-  surface.SetFontSize(fontSize);
-  surface.SetTextColour(kBlack);
 }
 
 }  // namespace

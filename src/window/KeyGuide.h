@@ -28,7 +28,7 @@ inline constexpr std::array kKeyGuide = {
     KeyGuideEntry{"Ctrl+V", "Paste a puzzle"},
     KeyGuideEntry{"Ctrl+N", "File > New Puzzle"},
     KeyGuideEntry{"File > Resume Last Game", "Bring back the last game"},
-    KeyGuideEntry{"File > Difficulty", "Choose the number of givens and deal"},
+    KeyGuideEntry{"File > Difficulty", "Choose the number of clues and deal"},
     KeyGuideEntry{"Ctrl+P", "File > Print: the game on the board"},
     KeyGuideEntry{"File > Print Puzzle Sheet", "Print fresh puzzles and their solutions"},
     KeyGuideEntry{"View > Show Clock", "Hide or show the game's time"},
