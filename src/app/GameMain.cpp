@@ -132,6 +132,11 @@ int main(int argc, char* argv[]) {
   gridon::Display display(clock, ProgramDirectory(), commandLine.Mode);
   const std::filesystem::path saveFolder = SavedGameFolder();
   if (!saveFolder.empty()) display.KeepGamesIn(saveFolder);
+  // The View and Edit options, in the user's config folder (~/.config/gridon).
+  const std::filesystem::path optionsFolder(
+      QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+          .toStdString());
+  if (!optionsFolder.empty()) display.RememberOptionsIn(optionsFolder);
   const gridon::LoadResult result = display.Load();
   if (!display.LoadWarning().empty()) gridon::ReportError(display.LoadWarning());
   switch (result.Outcome) {

@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QString>
 #include <algorithm>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "window/KeyInput.h"
 #include "window/PuzzleClipboard.h"
 #include "window/WindowIcon.h"
+#include "window/ZoomedControls.h"
 
 namespace gridon {
 namespace {
@@ -121,15 +123,33 @@ void Display::BuildMenus() {
                            menuBar());
   menuBar()->addMenu(editMenu_);
 
-  // Shown or not for this run only, like the checked Difficulty.
-  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-  view->setObjectName(QStringLiteral("View"));
-  QAction* showClock = view->addAction(QStringLiteral("Show &Clock"));
-  showClock->setObjectName(QStringLiteral("ShowClock"));
-  showClock->setCheckable(true);
-  showClock->setChecked(true);
-  connect(showClock, &QAction::toggled, this,
-          [this](bool shown) { gameTime_->Label().setVisible(shown); });
+  removeMarksItem_ = AddRemoveMarksItem(*editMenu_, options_.RemoveMarksOnEntry, [this](bool on) {
+    options_.RemoveMarksOnEntry = on;
+    OptionsChanged();
+  });
+
+  // Show Clock lasts for this run only, like the checked Difficulty; the rest is remembered.
+  viewMenu_ =
+      new ViewMenu({.ShowClock = [this](bool shown) { gameTime_->Label().setVisible(shown); },
+                    .Zoom =
+                        [this](int percent) {
+                          options_.ZoomPercent = percent;
+                          ApplyZoom();
+                          OptionsChanged();
+                        },
+                    .ShowClashes =
+                        [this](bool on) {
+                          options_.ShowClashes = on;
+                          OptionsChanged();
+                        },
+                    .HighlightMatching =
+                        [this](bool on) {
+                          options_.HighlightMatching = on;
+                          OptionsChanged();
+                        },
+                    .Pause = [] {}},
+                   options_, menuBar());
+  menuBar()->addMenu(viewMenu_);
 
   menuBar()->addMenu(new HelpMenu(this, menuBar()));
 }
@@ -164,9 +184,11 @@ LoadResult Display::RunStartUp() {
                     state_.CellX1[9][0]);           // 4
   digitButtons_[0]->setText(QStringLiteral("BL"));  // 5
   myFocus_->setFocus(Qt::OtherFocusReason);         // 6
-  LetEventsRun();                                   // 7
-  SetTitle(kLoadingTitle);                          // 8
-  LetEventsRun();                                   // 9
+  // A zoom kept from the last run, before anything is painted.
+  if (options_.ZoomPercent != 100) ApplyZoom();
+  LetEventsRun();           // 7
+  SetTitle(kLoadingTitle);  // 8
+  LetEventsRun();           // 9
 
   if (mode_ == StartupMode::WritePuzzleSet) return RunPuzzleSetWriter();
 
@@ -205,6 +227,7 @@ void Display::OpenInput() {
   inputOpen_ = true;
   fileMenu_->OpenInput();
   editMenu_->OpenInput();
+  viewMenu_->OpenInput();
   UpdateEditMenu();
 }
 
@@ -326,6 +349,25 @@ void Display::closeEvent(QCloseEvent* event) {
   closed_ = true;
   keeper_.SaveAtClose();
   event->accept();
+}
+
+void Display::RememberOptionsIn(std::filesystem::path folder) {
+  optionsFolder_ = std::move(folder);
+  options_ = ReadComfortOptions(optionsFolder_);
+  viewMenu_->ShowOptions(options_);
+  const QSignalBlocker quiet(removeMarksItem_);
+  removeMarksItem_->setChecked(options_.RemoveMarksOnEntry);
+}
+
+void Display::OptionsChanged() {
+  if (!optionsFolder_.empty()) WriteComfortOptions(optionsFolder_, options_);
+}
+
+void Display::ApplyZoom() {
+  const double zoom = options_.ZoomPercent / 100.0;
+  view_->SetZoom(zoom);
+  ZoomControls(*view_, zoom);
+  layout()->activate();
 }
 
 void Display::KeepGamesIn(std::filesystem::path folder) { keeper_.KeepGamesIn(std::move(folder)); }

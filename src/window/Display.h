@@ -24,6 +24,7 @@
 #include "window/BoardAccessible.h"
 #include "window/BoardView.h"
 #include "window/BoundedEventRun.h"
+#include "window/ComfortOptions.h"
 #include "window/CommandLine.h"
 #include "window/DigitColumn.h"
 #include "window/EditMenu.h"
@@ -31,6 +32,7 @@
 #include "window/GameKeeper.h"
 #include "window/ImageSurface.h"
 #include "window/NoticePanel.h"
+#include "window/ViewMenu.h"
 #include "window/WindowClock.h"
 
 class QAction;
@@ -84,6 +86,10 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   // Once the event loop has ended: a save the close had to put off, because a handler was still
   // running, is made now.
   void SaveBeforeExit() { keeper_.SaveAtClose(); }
+  // Remembers the comfort options in `folder` between runs, starting with those kept there. Set
+  // before Load; without it every option starts off and nothing is written.
+  void RememberOptionsIn(std::filesystem::path folder);
+  const ComfortOptions& Options() const { return options_; }
   // The file the game is kept in; empty when none.
   std::filesystem::path SavedGamePath() const;
 
@@ -153,6 +159,10 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
 
  private:
   void BuildMenus();
+  // View > Zoom: the drawing area and its controls at the checked level, the window with them.
+  void ApplyZoom();
+  // Keeps the options for the next run, when there is a folder for them.
+  void OptionsChanged();
   LoadResult RunStartUp();
   LoadResult RunPuzzleSetWriter();
   void OpenInput();
@@ -204,6 +214,10 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   DigitButtons digitButtons_{};
   FileMenu* fileMenu_ = nullptr;
   EditMenu* editMenu_ = nullptr;
+  ViewMenu* viewMenu_ = nullptr;
+  QAction* removeMarksItem_ = nullptr;
+  ComfortOptions options_;
+  std::filesystem::path optionsFolder_;
 
   PlayerTools tools_{state_, *this, *this};
   GameKeeper keeper_{this,

@@ -32,6 +32,11 @@ inline constexpr std::array kKeyGuide = {
     KeyGuideEntry{"Ctrl+P", "File > Print: the game on the board"},
     KeyGuideEntry{"File > Print Puzzle Sheet", "Print fresh puzzles and their solutions"},
     KeyGuideEntry{"View > Show Clock", "Hide or show the game's time"},
+    KeyGuideEntry{"Ctrl++, Ctrl+=", "View > Zoom: a larger board (100, 150, 200 %)"},
+    KeyGuideEntry{"Ctrl+-", "View > Zoom: a smaller board"},
+    KeyGuideEntry{"Pause",
+                  "View > Pause: hide the board and stop the clock; any key or click "
+                  "resumes"},
     KeyGuideEntry{"Ctrl+Q", "File > Quit"},
     KeyGuideEntry{"F1", "This list"},
     KeyGuideEntry{"Alt+F, Alt+E, Alt+V, Alt+H", "Open the File, Edit, View or Help menu"},
