@@ -117,7 +117,11 @@ void Display::BuildMenus() {
 
   editMenu_ = new EditMenu({.Undo = [this] { Undo(); },
                             .Redo = [this] { Redo(); },
-                            .SetPencilMode = [this](bool on) { tools_.SetPencilMode(on); },
+                            .SetPencilMode =
+                                [this](bool on) {
+                                  tools_.SetPencilMode(on);
+                                  RefreshAccents();
+                                },
                             .CopyPuzzle = [this] { CopyPuzzle(); },
                             .PastePuzzle = [this] { PastePuzzle(); }},
                            menuBar());
@@ -245,6 +249,7 @@ void Display::ClearSurface() {
 // inside a drawing finds the screen reader's board as the screen shows it.
 void Display::DrawGrid() {
   renderer_.DrawGrid();
+  shownAccents_ = {};
   ShowDrawing();
   narration_.GridDrawn();
   LetEventsRun();
@@ -252,12 +257,15 @@ void Display::DrawGrid() {
 
 void Display::DrawCell() {
   renderer_.DrawCell();
+  NoteAccentDrawn();
   ShowDrawing();
   narration_.CellDrawn();
 }
 
 void Display::DrawCursor() {
   renderer_.DrawCursor();
+  NoteAccentDrawn();
+  shownPencilRing_ = look_.PencilMode;
   ShowDrawing();
   narration_.CursorDrawn();
   LetEventsRun();
@@ -297,6 +305,7 @@ void Display::RunHandler(Handler handler) {
     ~Leave() { --running; }
   } leave{handlersRunning_};
   handler();
+  RefreshAccents();
   UpdateEditMenu();
   // The verdict closes play and stops the time; it is read after every handler, which is where
   // play can close.
@@ -354,6 +363,8 @@ void Display::closeEvent(QCloseEvent* event) {
 void Display::RememberOptionsIn(std::filesystem::path folder) {
   optionsFolder_ = std::move(folder);
   options_ = ReadComfortOptions(optionsFolder_);
+  look_.ShowClashes = options_.ShowClashes;
+  look_.HighlightMatching = options_.HighlightMatching;
   viewMenu_->ShowOptions(options_);
   const QSignalBlocker quiet(removeMarksItem_);
   removeMarksItem_->setChecked(options_.RemoveMarksOnEntry);
@@ -361,6 +372,43 @@ void Display::RememberOptionsIn(std::filesystem::path folder) {
 
 void Display::OptionsChanged() {
   if (!optionsFolder_.empty()) WriteComfortOptions(optionsFolder_, options_);
+  look_.ShowClashes = options_.ShowClashes;
+  look_.HighlightMatching = options_.HighlightMatching;
+  RefreshAccents();
+}
+
+void Display::NoteAccentDrawn() {
+  shownAccents_[state_.CursorX][state_.CursorY] =
+      AccentOf(state_, look_, state_.CursorX, state_.CursorY);
+}
+
+void Display::RefreshAccents() {
+  look_.PencilMode = tools_.PencilMode();
+  // Only a board in play: a verdict's board stays as drawn, crosses and banner included; and
+  // only outside every handler, where the cursor fields name the player's cursor.
+  if (!inputOpen_ || !state_.Playing || handlersRunning_ > 1) return;
+  const int cursorX = state_.CursorX;
+  const int cursorY = state_.CursorY;
+  look_.MatchDigit = state_.Entry[cursorX][cursorY];
+  bool drawn = false;
+  for (int x = 0; x < 9; ++x) {
+    for (int y = 0; y < 9; ++y) {
+      const bool cursor = x == cursorX && y == cursorY;
+      const CellAccent accent = AccentOf(state_, look_, x, y);
+      if (accent == shownAccents_[x][y] && (!cursor || shownPencilRing_ == look_.PencilMode)) {
+        continue;
+      }
+      state_.CursorX = x;
+      state_.CursorY = y;
+      cursor ? renderer_.DrawCursor() : renderer_.DrawCell();
+      shownAccents_[x][y] = accent;
+      if (cursor) shownPencilRing_ = look_.PencilMode;
+      drawn = true;
+    }
+  }
+  state_.CursorX = cursorX;
+  state_.CursorY = cursorY;
+  if (drawn) ShowDrawing();
 }
 
 void Display::ApplyZoom() {

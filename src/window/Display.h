@@ -161,8 +161,14 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   void BuildMenus();
   // View > Zoom: the drawing area and its controls at the checked level, the window with them.
   void ApplyZoom();
-  // Keeps the options for the next run, when there is a folder for them.
+  // Keeps the options for the next run, when there is a folder for them, and shows them.
   void OptionsChanged();
+  // While play is open, redraws the cells whose clash or match colours, or whose pencil-mode
+  // ring, no longer fit the board: after every handler and every change of an option. With every
+  // option off nothing ever changes, so nothing is drawn.
+  void RefreshAccents();
+  // The cursor cell was just drawn: what it shows of the comfort options.
+  void NoteAccentDrawn();
   LoadResult RunStartUp();
   LoadResult RunPuzzleSetWriter();
   void OpenInput();
@@ -200,7 +206,11 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   const StartupMode mode_;
 
   ImageSurface surface_;
-  BoardRenderer renderer_{state_, surface_};
+  // What the comfort options add to the cells, and what each cell shows of it now.
+  BoardLook look_;
+  std::array<std::array<CellAccent, 9>, 9> shownAccents_{};
+  bool shownPencilRing_ = false;
+  BoardRenderer renderer_{state_, surface_, look_};
   PrintCommands printing_{this, state_, clock_, [this] { return CheckedClues(); }};
 
   // The game's time and its label; the clock never touches the board.

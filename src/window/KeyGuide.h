@@ -21,7 +21,8 @@ inline constexpr std::array kKeyGuide = {
     KeyGuideEntry{"Ctrl+1 to Ctrl+9", "Toggle that pencil mark in the cursor's cell"},
     KeyGuideEntry{"Ctrl+M",
                   "Pencil-mark mode: digit keys and buttons 1 to 9 toggle marks, 0 "
-                  "and BL clear the cell's marks (an entry stays until the mode is off)"},
+                  "and BL clear the cell's marks (an entry stays until the mode is off); "
+                  "the cursor ring turns violet"},
     KeyGuideEntry{"Ctrl+Z", "Undo"},
     KeyGuideEntry{"Ctrl+Shift+Z, Ctrl+Y", "Redo"},
     KeyGuideEntry{"Ctrl+C", "Copy the puzzle"},
@@ -32,6 +33,9 @@ inline constexpr std::array kKeyGuide = {
     KeyGuideEntry{"Ctrl+P", "File > Print: the game on the board"},
     KeyGuideEntry{"File > Print Puzzle Sheet", "Print fresh puzzles and their solutions"},
     KeyGuideEntry{"View > Show Clock", "Hide or show the game's time"},
+    KeyGuideEntry{"View > Show Clashes", "Colour digits that repeat in a row, column or box"},
+    KeyGuideEntry{"View > Highlight Matching Digits",
+                  "Highlight the cursor's digit wherever it stands"},
     KeyGuideEntry{"Ctrl++, Ctrl+=", "View > Zoom: a larger board (100, 150, 200 %)"},
     KeyGuideEntry{"Ctrl+-", "View > Zoom: a smaller board"},
     KeyGuideEntry{"Pause",
