@@ -83,8 +83,12 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
   nag_ = new NoticePanel(view_);
   connect(nag_->Continue(), &QPushButton::clicked, this, [this] { PressContinue(); });
 
+  pauseCover_ = new PauseCover(view_);
+  pauseCover_->OnClick = [this] { Resume(); };
+
   BuildMenus();
   gameTime_ = std::make_unique<WindowClock>(clock_, *this, *nag_);
+  gameTime_->AddCover(*pauseCover_);
   qApp->installEventFilter(this);
   // The fixed size is settled before the window exists on screen, so showing it changes no size
   // limits: a platform without size hints (the offscreen one) warns at every such change.
@@ -151,7 +155,7 @@ void Display::BuildMenus() {
                           options_.HighlightMatching = on;
                           OptionsChanged();
                         },
-                    .Pause = [] {}},
+                    .Pause = [this] { TogglePause(); }},
                    options_, menuBar());
   menuBar()->addMenu(viewMenu_);
 
@@ -298,6 +302,8 @@ void Display::LetEventsRun() {
 
 template <typename Handler>
 void Display::RunHandler(Handler handler) {
+  // Whatever the player does next, the board is in sight for it.
+  Resume();
   ++handlersRunning_;
   deepestHandlerNesting_ = std::max(deepestHandlerNesting_, handlersRunning_);
   struct Leave {
@@ -369,6 +375,20 @@ void Display::RememberOptionsIn(std::filesystem::path folder) {
   const QSignalBlocker quiet(removeMarksItem_);
   removeMarksItem_->setChecked(options_.RemoveMarksOnEntry);
 }
+
+void Display::TogglePause() {
+  if (IsPaused()) {
+    Resume();
+  } else if (inputOpen_) {
+    pauseCover_->Cover();
+  }
+}
+
+void Display::Resume() {
+  if (IsPaused()) pauseCover_->hide();
+}
+
+bool Display::IsPaused() const { return !pauseCover_->isHidden(); }
 
 void Display::OptionsChanged() {
   if (!optionsFolder_.empty()) WriteComfortOptions(optionsFolder_, options_);
@@ -470,6 +490,18 @@ bool Display::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::FocusIn && watched == myFocus_) {
     boardTable_->HandFocusToCursorCell();
+  }
+  if (event->type() == QEvent::KeyPress && IsPaused() && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this) {
+    // Any key resumes, and does nothing else: the board it would act on was out of sight. A
+    // modifier alone is no key yet.
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+        key == Qt::Key_Meta || key == Qt::Key_AltGr) {
+      return false;
+    }
+    Resume();
+    return true;
   }
   if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
     auto* widget = static_cast<QWidget*>(watched);

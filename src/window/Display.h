@@ -32,6 +32,7 @@
 #include "window/GameKeeper.h"
 #include "window/ImageSurface.h"
 #include "window/NoticePanel.h"
+#include "window/PauseCover.h"
 #include "window/ViewMenu.h"
 #include "window/WindowClock.h"
 
@@ -161,6 +162,11 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   void BuildMenus();
   // View > Zoom: the drawing area and its controls at the checked level, the window with them.
   void ApplyZoom();
+  // View > Pause: the board behind a plain cover and the clock stopped, until any key, click or
+  // command resumes.
+  void TogglePause();
+  void Resume();
+  bool IsPaused() const;
   // Keeps the options for the next run, when there is a folder for them, and shows them.
   void OptionsChanged();
   // While play is open, redraws the cells whose clash or match colours, or whose pencil-mode
@@ -220,6 +226,7 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   BoardView* view_ = nullptr;
   BoardTable* boardTable_ = nullptr;
   NoticePanel* nag_ = nullptr;
+  PauseCover* pauseCover_ = nullptr;
   QLineEdit* myFocus_ = nullptr;
   DigitButtons digitButtons_{};
   FileMenu* fileMenu_ = nullptr;
