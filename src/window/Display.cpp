@@ -133,6 +133,7 @@ void Display::BuildMenus() {
 
   removeMarksItem_ = AddRemoveMarksItem(*editMenu_, options_.RemoveMarksOnEntry, [this](bool on) {
     options_.RemoveMarksOnEntry = on;
+    tools_.SetRemoveMarksOnEntry(on);
     OptionsChanged();
   });
 
@@ -371,6 +372,7 @@ void Display::RememberOptionsIn(std::filesystem::path folder) {
   options_ = ReadComfortOptions(optionsFolder_);
   look_.ShowClashes = options_.ShowClashes;
   look_.HighlightMatching = options_.HighlightMatching;
+  tools_.SetRemoveMarksOnEntry(options_.RemoveMarksOnEntry);
   viewMenu_->ShowOptions(options_);
   const QSignalBlocker quiet(removeMarksItem_);
   removeMarksItem_->setChecked(options_.RemoveMarksOnEntry);

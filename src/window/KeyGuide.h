@@ -23,6 +23,8 @@ inline constexpr std::array kKeyGuide = {
                   "Pencil-mark mode: digit keys and buttons 1 to 9 toggle marks, 0 "
                   "and BL clear the cell's marks (an entry stays until the mode is off); "
                   "the cursor ring turns violet"},
+    KeyGuideEntry{"Edit > Remove Marks on Entry",
+                  "A digit written takes its mark out of its row, column and box"},
     KeyGuideEntry{"Ctrl+Z", "Undo"},
     KeyGuideEntry{"Ctrl+Shift+Z, Ctrl+Y", "Redo"},
     KeyGuideEntry{"Ctrl+C", "Copy the puzzle"},

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "core/Geometry.h"
 #include "support/FixedClock.h"
@@ -151,6 +152,37 @@ TEST_F(ComfortViewTest, OptionsStartOffAndAreRememberedForTheNextRun) {
     EXPECT_TRUE(Action(item)->isChecked()) << item;
   }
   EXPECT_TRUE(Action("ShowClock")->isChecked()) << "the clock is shown at every start";
+}
+
+TEST_F(ComfortViewTest, RemoveMarksOnEntryTakesTheMarkOutOfTheRowAsOneUndoableStep) {
+  StartUp();
+  const GameState& state = display_->State();
+  // Two empty cells of one row.
+  int y = 0;
+  std::vector<int> xs;
+  for (; y < 9; ++y) {
+    xs.clear();
+    for (int x = 0; x < 9; ++x) {
+      if (state.Entry[x][y] == 0) xs.push_back(x);
+    }
+    if (xs.size() >= 2) break;
+  }
+  ASSERT_GE(xs.size(), 2u);
+  const auto click = [&](int x) {
+    QTest::mouseClick(display_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      View()->mapTo(display_.get(), QPoint(CellEdge(x) + 20, CellEdge(y) + 20)));
+  };
+  click(xs[1]);
+  Key(Qt::Key_6, Qt::ControlModifier);
+  ASSERT_EQ(state.Marks[xs[1]][y], 1u << 5);
+  Action("RemoveMarksOnEntry")->trigger();
+  click(xs[0]);
+  Key(Qt::Key_6);
+  EXPECT_EQ(state.Entry[xs[0]][y], 6);
+  EXPECT_EQ(state.Marks[xs[1]][y], 0u);
+  Action("Undo")->trigger();
+  EXPECT_EQ(state.Entry[xs[0]][y], 0);
+  EXPECT_EQ(state.Marks[xs[1]][y], 1u << 5) << "the digit and the mark come back together";
 }
 
 TEST_F(ComfortViewTest, ADamagedOptionsFileGivesTheDefaults) {
