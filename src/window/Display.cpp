@@ -20,6 +20,7 @@
 #include "generator/PuzzleSetWriter.h"
 #include "library/LibraryLoader.h"
 #include "player/GameOnBoard.h"
+#include "player/PuzzleEntry.h"
 #include "window/FileMenu.h"
 #include "window/HelpMenu.h"
 #include "window/KeyInput.h"
@@ -118,6 +119,8 @@ void Display::BuildMenus() {
                             .Quit = [this] { close(); }},
                            menuBar());
   menuBar()->addMenu(fileMenu_);
+  entryItems_ = AddPuzzleEntryItems(
+      *fileMenu_, [this] { EnterPuzzle(); }, [this] { StartPuzzle(); });
 
   editMenu_ = new EditMenu({.Undo = [this] { Undo(); },
                             .Redo = [this] { Redo(); },
@@ -237,10 +240,12 @@ void Display::OpenInput() {
   fileMenu_->OpenInput();
   editMenu_->OpenInput();
   viewMenu_->OpenInput();
+  entryItems_.Enter->setEnabled(true);
   UpdateEditMenu();
 }
 
 void Display::UpdateEditMenu() {
+  entryItems_.Start->setEnabled(inputOpen_ && IsEnteringPuzzle(state_));
   editMenu_->FollowHistory(inputOpen_ && tools_.CanUndo(), inputOpen_ && tools_.CanRedo());
   keeper_.FollowChanges();
 }
@@ -376,6 +381,25 @@ void Display::RememberOptionsIn(std::filesystem::path folder) {
   viewMenu_->ShowOptions(options_);
   const QSignalBlocker quiet(removeMarksItem_);
   removeMarksItem_->setChecked(options_.RemoveMarksOnEntry);
+}
+
+void Display::EnterPuzzle() {
+  if (!inputOpen_) return;
+  RunHandler([this] { tools_.PutGame(EmptyEntryBoard()); });
+}
+
+void Display::StartPuzzle() {
+  if (!inputOpen_ || !IsEnteringPuzzle(state_)) return;
+  const PuzzleTextRead read = CheckEnteredPuzzle(state_);
+  if (read.Fault != PuzzleTextFault::None) {
+    SayPuzzleCannotStart(this, read.Message);
+    return;
+  }
+  PlayPuzzle(read.Given, read.Solution);
+}
+
+bool Display::RefusesEntryDigit(int digit) const {
+  return !tools_.PencilMode() && FillsLastCellOfEntry(state_, digit);
 }
 
 void Display::TogglePause() {
@@ -535,6 +559,7 @@ bool Display::PreviewKey(QKeyEvent* event) {
   }
   if (!inputOpen_) return false;
   const KeyInput input = TranslateKey(event->key(), event->modifiers(), event->text());
+  if (RefusesEntryDigit(input.CharCode - '0')) return true;
   int charCode = input.CharCode;
   RunHandler([&] {
     KeyDown(state_, *this, input.KeyCode, input.ShiftMask);
@@ -572,6 +597,10 @@ void Display::PressContinue() {
 
 void Display::PressDigitButton(int index) {
   if (!inputOpen_) return;
+  if (!IsNagVisible() && RefusesEntryDigit(index)) {
+    FocusMyFocus();
+    return;
+  }
   RunHandler([this, index] { tools_.DigitButton(*this, index); });
 }
 

@@ -33,6 +33,7 @@
 #include "window/ImageSurface.h"
 #include "window/NoticePanel.h"
 #include "window/PauseCover.h"
+#include "window/PuzzleEntryItems.h"
 #include "window/ViewMenu.h"
 #include "window/WindowClock.h"
 
@@ -165,6 +166,12 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   // View > Pause: the board behind a plain cover and the clock stopped, until any key, click or
   // command resumes.
   void TogglePause();
+  // File > "Enter Puzzle": an empty board in play, as one undoable step; its entries become the
+  // givens of File > "Start Puzzle", which checks them as a paste is checked.
+  void EnterPuzzle();
+  void StartPuzzle();
+  // While a puzzle is entered, the digit that would fill its last empty cell is refused.
+  bool RefusesEntryDigit(int digit) const;
   void Resume();
   bool IsPaused() const;
   // Keeps the options for the next run, when there is a folder for them, and shows them.
@@ -233,6 +240,7 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   EditMenu* editMenu_ = nullptr;
   ViewMenu* viewMenu_ = nullptr;
   QAction* removeMarksItem_ = nullptr;
+  PuzzleEntryItems entryItems_;
   ComfortOptions options_;
   std::filesystem::path optionsFolder_;
 

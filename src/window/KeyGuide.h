@@ -31,6 +31,8 @@ inline constexpr std::array kKeyGuide = {
     KeyGuideEntry{"Ctrl+V", "Paste a puzzle"},
     KeyGuideEntry{"Ctrl+N", "File > New Puzzle"},
     KeyGuideEntry{"File > Resume Last Game", "Bring back the last game"},
+    KeyGuideEntry{"File > Enter Puzzle, Start Puzzle",
+                  "Type a puzzle's clues on an empty board, then play it"},
     KeyGuideEntry{"File > Difficulty", "Choose the number of clues and deal"},
     KeyGuideEntry{"Ctrl+P", "File > Print: the game on the board"},
     KeyGuideEntry{"File > Print Puzzle Sheet", "Print fresh puzzles and their solutions"},
