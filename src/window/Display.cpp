@@ -15,12 +15,14 @@
 #include <utility>
 
 #include "board/Play.h"
+#include "core/ConsoleLines.h"
 #include "core/Geometry.h"
 #include "deal/Deal.h"
 #include "generator/PuzzleSetWriter.h"
 #include "library/LibraryLoader.h"
 #include "player/GameOnBoard.h"
 #include "player/PuzzleEntry.h"
+#include "player/StatisticsFile.h"
 #include "window/FileMenu.h"
 #include "window/HelpMenu.h"
 #include "window/KeyInput.h"
@@ -121,6 +123,7 @@ void Display::BuildMenus() {
   menuBar()->addMenu(fileMenu_);
   entryItems_ = AddPuzzleEntryItems(
       *fileMenu_, [this] { EnterPuzzle(); }, [this] { StartPuzzle(); });
+  AddStatisticsItem(*fileMenu_, [this] { ShowStatistics(this, statistics_); });
 
   editMenu_ = new EditMenu({.Undo = [this] { Undo(); },
                             .Redo = [this] { Redo(); },
@@ -293,6 +296,7 @@ void Display::ShowSuccess() {
   // The verdict: whatever announces the time from here on reads the final one.
   gameTime_->SetPlayOpen(state_.Playing);
   renderer_.ShowSuccess();
+  CountSolvedGame();
   ShowDrawing();
   narration_.SuccessShown(gameTime_->Time().Text());
 }
@@ -356,7 +360,9 @@ GameSnapshot Display::CurrentGame() {
 }
 
 void Display::RestoreGame(const GameSnapshot& game) {
+  restoringGame_ = true;
   PutGameOnBoard(state_, *this, game);
+  restoringGame_ = false;
   RestoreGameTime(game.ElapsedSeconds);
 }
 
@@ -464,7 +470,26 @@ void Display::ApplyZoom() {
   layout()->activate();
 }
 
-void Display::KeepGamesIn(std::filesystem::path folder) { keeper_.KeepGamesIn(std::move(folder)); }
+void Display::KeepGamesIn(std::filesystem::path folder) {
+  statisticsFile_ = folder / kStatisticsFileName;
+  StatisticsLoad load = ReadStatisticsFile(statisticsFile_);
+  if (!load.Error.empty()) ReportError(load.Error);
+  statistics_ = std::move(load.Read);
+  keeper_.KeepGamesIn(std::move(folder));
+}
+
+void Display::CountSolvedGame() {
+  if (restoringGame_ || state_.Given == lastCounted_) return;
+  lastCounted_ = state_.Given;
+  int clues = 0;
+  for (const auto& column : state_.Given) {
+    for (const std::int32_t digit : column) clues += digit > 0 ? 1 : 0;
+  }
+  // Hints and levels come with the solver; until then every game counts with none.
+  statistics_.Add({clues, gameTime_->Time().ElapsedSeconds(), 0, {}});
+  if (statisticsFile_.empty()) return;
+  if (const auto error = WriteStatisticsFile(statisticsFile_, statistics_)) ReportError(*error);
+}
 
 std::filesystem::path Display::SavedGamePath() const { return keeper_.SavedGamePath(); }
 

@@ -20,6 +20,7 @@
 #include "player/GameClock.h"
 #include "player/GameSnapshot.h"
 #include "player/PlayerTools.h"
+#include "player/Statistics.h"
 #include "print/PrintCommands.h"
 #include "window/BoardAccessible.h"
 #include "window/BoardView.h"
@@ -34,6 +35,7 @@
 #include "window/NoticePanel.h"
 #include "window/PauseCover.h"
 #include "window/PuzzleEntryItems.h"
+#include "window/StatisticsDialog.h"
 #include "window/ViewMenu.h"
 #include "window/WindowClock.h"
 
@@ -92,6 +94,8 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   // before Load; without it every option starts off and nothing is written.
   void RememberOptionsIn(std::filesystem::path folder);
   const ComfortOptions& Options() const { return options_; }
+  // Every game solved, kept beside the saved game (KeepGamesIn) and read back at the next run.
+  const Statistics& SolvedGames() const { return statistics_; }
   // The file the game is kept in; empty when none.
   std::filesystem::path SavedGamePath() const;
 
@@ -172,6 +176,8 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   void StartPuzzle();
   // While a puzzle is entered, the digit that would fill its last empty cell is refused.
   bool RefusesEntryDigit(int digit) const;
+  // A game just solved in play, counted once however often its verdict is drawn again.
+  void CountSolvedGame();
   void Resume();
   bool IsPaused() const;
   // Keeps the options for the next run, when there is a folder for them, and shows them.
@@ -241,6 +247,12 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   ViewMenu* viewMenu_ = nullptr;
   QAction* removeMarksItem_ = nullptr;
   PuzzleEntryItems entryItems_;
+  Statistics statistics_;
+  std::filesystem::path statisticsFile_;
+  // The clues of the game last counted, and whether a whole game is being put back on the board
+  // (its verdict was counted when it was reached).
+  DigitGrid lastCounted_{};
+  bool restoringGame_ = false;
   ComfortOptions options_;
   std::filesystem::path optionsFolder_;
 

@@ -31,6 +31,7 @@ inline constexpr std::array kKeyGuide = {
     KeyGuideEntry{"Ctrl+V", "Paste a puzzle"},
     KeyGuideEntry{"Ctrl+N", "File > New Puzzle"},
     KeyGuideEntry{"File > Resume Last Game", "Bring back the last game"},
+    KeyGuideEntry{"File > Statistics", "Games solved, best and median time per number of clues"},
     KeyGuideEntry{"File > Enter Puzzle, Start Puzzle",
                   "Type a puzzle's clues on an empty board, then play it"},
     KeyGuideEntry{"File > Difficulty", "Choose the number of clues and deal"},
