@@ -32,7 +32,7 @@ QString TableOf(const Statistics& statistics) {
 }  // namespace
 
 QAction* AddStatisticsItem(QMenu& file, const std::function<void()>& show) {
-  auto* item = new QAction(QStringLiteral("S&tatistics"), &file);
+  auto* item = new QAction(QStringLiteral("Stat&istics"), &file);
   item->setObjectName(QStringLiteral("Statistics"));
   QObject::connect(item, &QAction::triggered, &file, show);
   QAction* before = nullptr;
