@@ -55,13 +55,13 @@ bool BoardView::event(QEvent* event) {
 void BoardView::paintEvent(QPaintEvent* event) {
   // Whatever moved the window to a screen with another ratio, the paint after it sees the new
   // ratio here, before the old picture could be shown blown up.
-  const qreal screenRatio = devicePixelRatioF();
-  surface_.SetDevicePixelRatio(screenRatio * zoom_);
+  surface_.SetDevicePixelRatio(devicePixelRatioF() * zoom_);
   QPainter painter(this);
   // Device pixels onto device pixels: undoing the painter's own scaling puts each pixel of the
   // surface on one pixel of the screen. (Were a rounding error to leave a scale a hair off 1,
-  // the nearest-pixel sampling of an unsmoothed painter still picks the same pixels.)
-  const qreal ratio = screenRatio;
+  // the nearest-pixel sampling of an unsmoothed painter still picks the same pixels.) The zoom
+  // is the surface's own, not the painter's.
+  const qreal ratio = surface_.DevicePixelRatio() / zoom_;
   painter.scale(1.0 / ratio, 1.0 / ratio);
   // One rectangle of the repainted area at a time. The controls on the board cut holes in the
   // area, and through a clip with holes the painter sends every pixel through its general

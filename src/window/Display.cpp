@@ -262,7 +262,7 @@ void Display::ClearSurface() {
 // inside a drawing finds the screen reader's board as the screen shows it.
 void Display::DrawGrid() {
   renderer_.DrawGrid();
-  shownAccents_ = {};
+  accents_.GridDrawn();
   ShowDrawing();
   narration_.GridDrawn();
   LetEventsRun();
@@ -270,15 +270,14 @@ void Display::DrawGrid() {
 
 void Display::DrawCell() {
   renderer_.DrawCell();
-  NoteAccentDrawn();
+  accents_.CellDrawn();
   ShowDrawing();
   narration_.CellDrawn();
 }
 
 void Display::DrawCursor() {
   renderer_.DrawCursor();
-  NoteAccentDrawn();
-  shownPencilRing_ = look_.PencilMode;
+  accents_.CursorDrawn();
   ShowDrawing();
   narration_.CursorDrawn();
   LetEventsRun();
@@ -381,8 +380,8 @@ void Display::closeEvent(QCloseEvent* event) {
 void Display::RememberOptionsIn(std::filesystem::path folder) {
   optionsFolder_ = std::move(folder);
   options_ = ReadComfortOptions(optionsFolder_);
-  look_.ShowClashes = options_.ShowClashes;
-  look_.HighlightMatching = options_.HighlightMatching;
+  accents_.Look().ShowClashes = options_.ShowClashes;
+  accents_.Look().HighlightMatching = options_.HighlightMatching;
   tools_.SetRemoveMarksOnEntry(options_.RemoveMarksOnEntry);
   viewMenu_->ShowOptions(options_);
   const QSignalBlocker quiet(removeMarksItem_);
@@ -424,43 +423,17 @@ bool Display::IsPaused() const { return !pauseCover_->isHidden(); }
 
 void Display::OptionsChanged() {
   if (!optionsFolder_.empty()) WriteComfortOptions(optionsFolder_, options_);
-  look_.ShowClashes = options_.ShowClashes;
-  look_.HighlightMatching = options_.HighlightMatching;
+  accents_.Look().ShowClashes = options_.ShowClashes;
+  accents_.Look().HighlightMatching = options_.HighlightMatching;
   RefreshAccents();
 }
 
-void Display::NoteAccentDrawn() {
-  shownAccents_[state_.CursorX][state_.CursorY] =
-      AccentOf(state_, look_, state_.CursorX, state_.CursorY);
-}
-
 void Display::RefreshAccents() {
-  look_.PencilMode = tools_.PencilMode();
+  accents_.Look().PencilMode = tools_.PencilMode();
   // Only a board in play: a verdict's board stays as drawn, crosses and banner included; and
   // only outside every handler, where the cursor fields name the player's cursor.
   if (!inputOpen_ || !state_.Playing || handlersRunning_ > 1) return;
-  const int cursorX = state_.CursorX;
-  const int cursorY = state_.CursorY;
-  look_.MatchDigit = state_.Entry[cursorX][cursorY];
-  bool drawn = false;
-  for (int x = 0; x < 9; ++x) {
-    for (int y = 0; y < 9; ++y) {
-      const bool cursor = x == cursorX && y == cursorY;
-      const CellAccent accent = AccentOf(state_, look_, x, y);
-      if (accent == shownAccents_[x][y] && (!cursor || shownPencilRing_ == look_.PencilMode)) {
-        continue;
-      }
-      state_.CursorX = x;
-      state_.CursorY = y;
-      cursor ? renderer_.DrawCursor() : renderer_.DrawCell();
-      shownAccents_[x][y] = accent;
-      if (cursor) shownPencilRing_ = look_.PencilMode;
-      drawn = true;
-    }
-  }
-  state_.CursorX = cursorX;
-  state_.CursorY = cursorY;
-  if (drawn) ShowDrawing();
+  if (accents_.Refresh()) ShowDrawing();
 }
 
 void Display::ApplyZoom() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "board/BoardAccents.h"
 #include "board/BoardNarration.h"
 #include "board/BoardRenderer.h"
 #include "core/BoardDrawing.h"
@@ -186,8 +187,6 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   // ring, no longer fit the board: after every handler and every change of an option. With every
   // option off nothing ever changes, so nothing is drawn.
   void RefreshAccents();
-  // The cursor cell was just drawn: what it shows of the comfort options.
-  void NoteAccentDrawn();
   LoadResult RunStartUp();
   LoadResult RunPuzzleSetWriter();
   void OpenInput();
@@ -225,11 +224,9 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   const StartupMode mode_;
 
   ImageSurface surface_;
-  // What the comfort options add to the cells, and what each cell shows of it now.
-  BoardLook look_;
-  std::array<std::array<CellAccent, 9>, 9> shownAccents_{};
-  bool shownPencilRing_ = false;
-  BoardRenderer renderer_{state_, surface_, look_};
+  // The renderer, with what the comfort options add to the cells kept in step.
+  BoardAccents accents_{state_, surface_};
+  BoardRenderer& renderer_ = accents_.Renderer();
   PrintCommands printing_{this, state_, clock_, [this] { return CheckedClues(); }};
 
   // The game's time and its label; the clock never touches the board.

@@ -2,9 +2,12 @@
 // renderer with every option off drawing exactly as one without options.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "RecordingSurface.h"
+#include "board/BoardAccents.h"
 #include "board/BoardRenderer.h"
 #include "board/CellAccent.h"
 #include "core/GameState.h"
@@ -73,6 +76,59 @@ TEST(CellAccentTest, WithEveryOptionOffTheRendererDrawsAsDesigned) {
   for (int x = 0; x < 9; ++x) {
     for (int y = 0; y < 9; ++y) EXPECT_EQ(AccentOf(state, off, x, y), CellAccent{});
   }
+}
+
+// Draws the whole board as the deal does and returns the cells the next Refresh draws again.
+std::vector<std::pair<int, int>> RefreshedCells(GameState& state, BoardAccents& accents,
+                                                testing::RecordingSurface& surface) {
+  surface.Calls.clear();
+  accents.Refresh();
+  std::vector<std::pair<int, int>> cells;
+  for (const std::string& call : surface.Calls) {
+    if (call.rfind("FillBox ", 0) != 0) continue;
+    const int left = std::stoi(call.substr(8));
+    for (int x = 0; x < 9; ++x) {
+      for (int y = 0; y < 9; ++y) {
+        const std::string corner = std::to_string(state.CellX1[x][y] + 2) + "," +
+                                   std::to_string(state.CellY1[x][y] + 2) + "-";
+        if (left == state.CellX1[x][y] + 2 && call.find(corner) == 8) cells.emplace_back(x, y);
+      }
+    }
+  }
+  return cells;
+}
+
+TEST(CellAccentTest, ARefreshRedrawsOnlyTheCellsWhoseAccentChanged) {
+  GameState state = BoardWithAClash();
+  testing::RecordingSurface surface;
+  BoardAccents accents(state, surface);
+  accents.Renderer().DrawGrid();
+  accents.GridDrawn();
+  for (int x = 0; x < 9; ++x) {
+    for (int y = 0; y < 9; ++y) {
+      state.CursorX = x;
+      state.CursorY = y;
+      accents.Renderer().DrawCell();
+      accents.CellDrawn();
+    }
+  }
+  state.CursorX = 4;
+  state.CursorY = 4;
+  accents.Renderer().DrawCursor();
+  accents.CursorDrawn();
+  using Cells = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(RefreshedCells(state, accents, surface), Cells{}) << "every option off";
+
+  accents.Look().ShowClashes = true;
+  EXPECT_EQ(RefreshedCells(state, accents, surface), (Cells{{0, 0}, {7, 0}}));
+  EXPECT_EQ(RefreshedCells(state, accents, surface), Cells{}) << "nothing changed since";
+  // The 5 under the cursor matches the 5 at (4, 4) and the mark 5 at (1, 1); the clashing
+  // fives stay clashing.
+  accents.Look().HighlightMatching = true;
+  EXPECT_EQ(RefreshedCells(state, accents, surface), (Cells{{1, 1}, {4, 4}}));
+  EXPECT_EQ(state.CursorX, 4) << "the cursor put back";
+  accents.Look().PencilMode = true;
+  EXPECT_EQ(RefreshedCells(state, accents, surface), (Cells{{4, 4}})) << "the ring";
 }
 
 }  // namespace
