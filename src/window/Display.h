@@ -21,6 +21,7 @@
 #include "player/GameClock.h"
 #include "player/GameSnapshot.h"
 #include "player/PlayerTools.h"
+#include "player/PuzzleEntry.h"
 #include "player/Statistics.h"
 #include "print/PrintCommands.h"
 #include "window/BoardAccessible.h"
@@ -257,7 +258,8 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   GameKeeper keeper_{this,
                      tools_,
                      *this,
-                     {.InputOpen = [this] { return inputOpen_; },
+                     {// A puzzle being entered is no game to keep: the last one stays kept.
+                      .InputOpen = [this] { return inputOpen_ && !IsEnteringPuzzle(state_); },
                       .HandlerRunning = [this] { return handlersRunning_ > 0; },
                       .CheckedClues = [this] { return CheckedClues(); }}};
 

@@ -7,12 +7,17 @@
 #include <QColor>
 #include <QMessageBox>
 #include <QTest>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "core/Geometry.h"
 #include "player/PlayerFixture.h"
+#include "player/SavedGameFile.h"
+#include "support/FixedClock.h"
+#include "support/TempFolder.h"
 #include "window/ComfortWindowTest.h"
+#include "window/FixtureProgramFolder.h"
 
 namespace gridon {
 namespace {
@@ -108,6 +113,27 @@ TEST_F(EnterPuzzleTest, APuzzleThatCannotStartSaysWhyAndStaysAsEntered) {
   EXPECT_NE(Refusal()->text().toStdString().find("no givens"), std::string::npos);
   Refusal()->close();
   QApplication::processEvents();
+}
+
+TEST(EnterPuzzleKeepingTest, APuzzleBeingEnteredIsNeverKeptInPlaceOfTheLastGame) {
+  testing::FixedClock clock;
+  testing::TempFolder data;
+  Display display(clock, testing::FixtureProgramFolder());
+  display.KeepGamesIn(data.Path());
+  ASSERT_EQ(display.Load().Outcome, LoadOutcome::Running);
+  display.findChild<QAction*>(QStringLiteral("New"))->trigger();
+  display.SaveBeforeExit();
+  ASSERT_TRUE(std::filesystem::exists(display.SavedGamePath()));
+  const auto kept = std::filesystem::last_write_time(display.SavedGamePath());
+  const GameSnapshot dealt = display.CurrentGame();
+
+  display.findChild<QAction*>(QStringLiteral("EnterPuzzle"))->trigger();
+  QTest::keyClick(display.findChild<QLineEdit*>(QStringLiteral("MyFocus")), Qt::Key_5);
+  display.SaveBeforeExit();
+  EXPECT_EQ(std::filesystem::last_write_time(display.SavedGamePath()), kept);
+  const SavedGameLoad load = ReadSavedGameFile(display.SavedGamePath());
+  ASSERT_TRUE(load.Game) << load.Error;
+  EXPECT_EQ(load.Game->Game.Given, dealt.Given) << "the dealt game stays the one to resume";
 }
 
 }  // namespace
