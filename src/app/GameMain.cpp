@@ -124,6 +124,8 @@ int main(int argc, char* argv[]) {
   gridon::Display display(clock, ProgramDirectory(), commandLine.Mode);
   const std::filesystem::path saveFolder = SavedGameFolder();
   if (!saveFolder.empty()) display.KeepGamesIn(saveFolder);
+  // The View and Edit options, in the user's config folder (~/.config/gridon).
+  display.RememberOptionsIn(gridon::UserConfigFolder(gridon::kProgramName));
   // A logout ends the game as a close does, with the game saved.
   const gridon::QuitSignals quitSignals([&display](int) { display.QuitOnSignal(); });
   const gridon::LoadResult result = display.Load();

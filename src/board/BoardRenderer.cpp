@@ -18,14 +18,17 @@ constexpr Colour kBannerColour{191, 191, 191};
 constexpr Colour kBannerTextColour{0, 127, 0};
 // Pencil marks: a violet apart from the black digits, the grey givens and the blue ring.
 constexpr Colour kMarkColour{112, 48, 176};
+// The comfort options' colours, plain and given: a digit that clashes, one that matches the
+// cursor's, the ninth of a matching mark, and the ring while digits write marks.
+constexpr Colour kClashFill{255, 184, 184};
+constexpr Colour kClashGivenFill{223, 160, 160};
+constexpr Colour kMatchFill{255, 236, 150};
+constexpr Colour kMatchGivenFill{223, 206, 128};
+constexpr Colour kPencilRingColour = kMarkColour;
 
-// Marks are small digits in a 3 x 3 pattern inside the ring's inner edge (L + 6 .. R - 6): mark
-// d sits in slot ((d - 1) mod 3, (d - 1) div 3), nine pixels apart, its text's top-left corner
-// at (L + 8, T + 6) in the first slot. At this size a digit's ink is six pixels square and lands
-// from L + 8 and T + 8, two pixels clear of the ring.
-constexpr double kMarkPoints = 7.0;
-constexpr int kMarkLeft = 8;
-constexpr int kMarkTop = 6;
+// Marks sit in a 3 x 3 pattern of ninths nine pixels square, from L + 7 to R - 7: one pixel clear
+// of the ring's inner edge (L + 6), so they stay clear of the ring whether or not it is drawn.
+constexpr int kMarkInset = 7;
 constexpr int kMarkPitch = 9;
 
 // The banner's text is this many points larger than the board's font.
@@ -58,6 +61,19 @@ Colour FillColour(const GameState& state) {
   return state.Given[state.CursorX][state.CursorY] > 0 ? kGivenFill : kPlainFill;
 }
 
+Colour FillColour(const GameState& state, const CellAccent& accent) {
+  const bool given = state.Given[state.CursorX][state.CursorY] > 0;
+  switch (accent.Tint) {
+    case CellTint::Clash:
+      return given ? kClashGivenFill : kClashFill;
+    case CellTint::Match:
+      return given ? kMatchGivenFill : kMatchFill;
+    case CellTint::None:
+      break;
+  }
+  return FillColour(state);
+}
+
 // The cell's digit in black at (L + 14, T + 10); an empty cell shows no text.
 void ApplyDigitRule(const GameState& state, Surface& surface, const CellBox& cell) {
   const std::int32_t digit = state.Entry[state.CursorX][state.CursorY];
@@ -66,24 +82,24 @@ void ApplyDigitRule(const GameState& state, Surface& surface, const CellBox& cel
   surface.DrawText(std::to_string(digit));
 }
 
-// The cell's pencil marks, shown only while it is neither a given nor filled. The font size goes
-// back to what it was, so a cell without marks draws exactly as before.
-void ApplyMarkRule(const GameState& state, Surface& surface, const CellBox& cell) {
+// The cell's pencil marks, shown only while it is neither a given nor filled. Marks touch no text
+// setting, so a cell without marks draws exactly as it would without them.
+void ApplyMarkRule(const GameState& state, Surface& surface, const CellBox& cell,
+                   std::uint16_t matching = 0) {
   const int x = state.CursorX;
   const int y = state.CursorY;
   const std::uint16_t marks = state.Marks[x][y];
   if (marks == 0 || state.Given[x][y] != 0 || state.Entry[x][y] != 0) return;
-  const double fontSize = surface.FontSize();
-  surface.SetTextColour(kMarkColour);
-  surface.SetFontSize(kMarkPoints);
   for (int digit = 1; digit <= 9; ++digit) {
     if ((marks & (1u << (digit - 1))) == 0) continue;
-    surface.SetTextPosition(cell.L + kMarkLeft + kMarkPitch * ((digit - 1) % 3),
-                            cell.T + kMarkTop + kMarkPitch * ((digit - 1) / 3));
-    surface.DrawText(std::to_string(digit));
+    const int left = cell.L + kMarkInset + kMarkPitch * ((digit - 1) % 3);
+    const int top = cell.T + kMarkInset + kMarkPitch * ((digit - 1) / 3);
+    if ((matching & (1u << (digit - 1))) != 0) {
+      surface.FillBox(left, top, left + kMarkPitch - 1, top + kMarkPitch - 1, kMatchFill);
+    }
+    surface.DrawMark(left, top, left + kMarkPitch - 1, top + kMarkPitch - 1, std::to_string(digit),
+                     kMarkColour);
   }
-  surface.SetFontSize(fontSize);
-  surface.SetTextColour(kBlack);
 }
 
 }  // namespace
@@ -113,19 +129,28 @@ void BoardRenderer::DrawGrid() {
 
 void BoardRenderer::DrawCell() {
   const CellBox cell = CursorCell(state_);
+  const CellAccent accent = Accent();
   surface_.SetTextColour(kBlack);
-  surface_.FillBox(cell.L + 2, cell.T + 2, cell.R - 2, cell.B - 2, FillColour(state_));
-  ApplyMarkRule(state_, surface_, cell);
+  surface_.FillBox(cell.L + 2, cell.T + 2, cell.R - 2, cell.B - 2, FillColour(state_, accent));
+  ApplyMarkRule(state_, surface_, cell, accent.MatchingMarks);
   ApplyDigitRule(state_, surface_, cell);
 }
 
 void BoardRenderer::DrawCursor() {
   const CellBox cell = CursorCell(state_);
+  const CellAccent accent = Accent();
+  const bool pencil = look_ != nullptr && look_->PencilMode;
   surface_.SetTextColour(kBlack);
-  surface_.FillBox(cell.L + 2, cell.T + 2, cell.R - 2, cell.B - 2, kCursorColour);
-  surface_.FillBox(cell.L + 6, cell.T + 6, cell.R - 6, cell.B - 6, FillColour(state_));
-  ApplyMarkRule(state_, surface_, cell);
+  surface_.FillBox(cell.L + 2, cell.T + 2, cell.R - 2, cell.B - 2,
+                   pencil ? kPencilRingColour : kCursorColour);
+  surface_.FillBox(cell.L + 6, cell.T + 6, cell.R - 6, cell.B - 6, FillColour(state_, accent));
+  ApplyMarkRule(state_, surface_, cell, accent.MatchingMarks);
   ApplyDigitRule(state_, surface_, cell);
+}
+
+CellAccent BoardRenderer::Accent() const {
+  if (look_ == nullptr) return {};
+  return AccentOf(state_, *look_, state_.CursorX, state_.CursorY);
 }
 
 void BoardRenderer::DrawCellMarked() {

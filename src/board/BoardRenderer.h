@@ -1,6 +1,7 @@
 // The board renderer: the empty grid, one cell in its three looks, and the success banner.
 #pragma once
 
+#include "board/CellAccent.h"
 #include "board/Surface.h"
 #include "core/GameState.h"
 
@@ -11,6 +12,11 @@ namespace gridon {
 class BoardRenderer {
  public:
   BoardRenderer(const GameState& state, Surface& surface) : state_(state), surface_(surface) {}
+  // Draws the plain cell and the cursor with the comfort options of `look` (kept by the caller);
+  // without one, or with every option off, every cell looks as designed. Crossed-out cells and
+  // the banner never change.
+  BoardRenderer(const GameState& state, Surface& surface, const BoardLook& look)
+      : state_(state), surface_(surface), look_(&look) {}
 
   void DrawGrid();
   void DrawCell();
@@ -19,8 +25,12 @@ class BoardRenderer {
   void ShowSuccess();
 
  private:
+  // The cursor cell's accent under the comfort options.
+  CellAccent Accent() const;
+
   const GameState& state_;
   Surface& surface_;
+  const BoardLook* look_ = nullptr;
 };
 
 }  // namespace gridon

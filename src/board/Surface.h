@@ -32,6 +32,11 @@ class Surface {
   virtual double FontSize() const = 0;
   virtual void SetFontSize(double points) = 0;
   virtual void DrawText(std::string_view text) = 0;
+
+  // A pencil mark: `digit` in `colour`, smoothed, as tall as the box from (x1, y1) to (x2, y2)
+  // allows with a pixel to spare on every side, its ink centred in the box. Marks are no text of
+  // the board's own, so they leave the text colour, position and font size alone.
+  virtual void DrawMark(int x1, int y1, int x2, int y2, std::string_view digit, Colour colour) = 0;
 };
 
 }  // namespace gridon

@@ -58,9 +58,15 @@ void PlayerTools::WriteDigit(int& charCode) {
     const std::int32_t digit = charCode - kCodeOfZero;
     if (state_.Given[x][y] == 0 && state_.Entry[x][y] != digit) {
       const std::uint16_t marks = state_.Marks[x][y];
+      const std::bitset<81> peers =
+          removeMarksOnEntry_ && digit > 0 ? PeersMarked(x, y, digit) : std::bitset<81>{};
       Record({static_cast<std::int8_t>(x), static_cast<std::int8_t>(y),
               static_cast<std::int8_t>(state_.Entry[x][y]), static_cast<std::int8_t>(digit), marks,
-              marks});
+              marks},
+             peers);
+      // Before the play rules draw and judge the digit, so their drawing lets events run on a
+      // board that is already what the step says.
+      SetPeerMarks(peers, digit, false);
     }
   }
   gridon::KeyPress(state_, board_, charCode);
@@ -78,10 +84,45 @@ void PlayerTools::ChangeMarks(int digit) {
   ShowCell(x, y, state_.Entry[x][y], after);
 }
 
-void PlayerTools::Record(const CellChange& change) {
+void PlayerTools::Record(const CellChange& change, const std::bitset<81>& peerMarksCleared) {
   SettleDeal();
   ++changes_;
-  history_.Record(UndoStep{change, nullptr});
+  history_.Record(UndoStep{change, nullptr, peerMarksCleared});
+}
+
+std::bitset<81> PlayerTools::PeersMarked(int x, int y, std::int32_t digit) const {
+  std::bitset<81> cells;
+  const auto bit = static_cast<std::uint16_t>(1u << (digit - 1));
+  const auto note = [&](int px, int py) {
+    if ((px != x || py != y) && (state_.Marks[px][py] & bit) != 0) cells.set(px * 9 + py);
+  };
+  for (int k = 0; k < 9; ++k) {
+    note(x, k);
+    note(k, y);
+    note(x / 3 * 3 + k % 3, y / 3 * 3 + k / 3);
+  }
+  return cells;
+}
+
+void PlayerTools::SetPeerMarks(const std::bitset<81>& cells, std::int32_t digit, bool on) {
+  if (cells.none() || digit < 1 || digit > 9) return;
+  const auto bit = static_cast<std::uint16_t>(1u << (digit - 1));
+  const int cursorX = state_.CursorX;
+  const int cursorY = state_.CursorY;
+  for (int k = 0; k < 81; ++k) {
+    if (!cells.test(static_cast<std::size_t>(k))) continue;
+    const int x = k / 9;
+    const int y = k % 9;
+    auto& marks = state_.Marks[x][y];
+    marks = static_cast<std::uint16_t>(on ? marks | bit : marks & ~bit);
+    // A verdict on the board is redrawn whole by whoever reopens play.
+    if (!state_.Playing || !ShowsMarks(state_, x, y)) continue;
+    state_.CursorX = x;
+    state_.CursorY = y;
+    board_.DrawCell();
+  }
+  state_.CursorX = cursorX;
+  state_.CursorY = cursorY;
 }
 
 bool PlayerTools::BeginDeal() {
@@ -89,7 +130,7 @@ bool PlayerTools::BeginDeal() {
   auto change = std::make_unique<GameChange>();
   change->Before = games_.CurrentGame();
   GameChange* pending = change.get();
-  history_.Record(UndoStep{{}, std::move(change)});
+  history_.Record(UndoStep{{}, std::move(change), {}});
   ++changes_;
   pendingDeal_ = pending;
   return true;
@@ -112,7 +153,7 @@ bool PlayerTools::PutGame(const GameSnapshot& game) {
   auto change = std::make_unique<GameChange>();
   change->Before = games_.CurrentGame();
   change->After = game;
-  history_.Record(UndoStep{{}, std::move(change)});
+  history_.Record(UndoStep{{}, std::move(change), {}});
   ++changes_;
   RestoreWholeGame(game);
   return true;
@@ -132,6 +173,7 @@ bool PlayerTools::Undo() {
     return true;
   }
   const CellChange& cell = step->Cell;
+  SetPeerMarks(step->PeerMarksCleared, cell.NewEntry, true);
   ShowCell(cell.X, cell.Y, cell.OldEntry, cell.OldMarks);
   return true;
 }
@@ -149,6 +191,7 @@ bool PlayerTools::Redo() {
     return true;
   }
   const CellChange cell = step->Cell;
+  SetPeerMarks(step->PeerMarksCleared, cell.NewEntry, false);
   const bool writesDigit = cell.NewEntry != cell.OldEntry;
   if (writesDigit && state_.Playing && state_.Given[cell.X][cell.Y] == 0) {
     // Through the play rules, so the digit that fills the board is judged as it was.

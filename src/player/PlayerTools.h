@@ -1,6 +1,7 @@
 // The player's tools around the play rules: undo and redo, pencil marks, whole games as steps.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <utility>
 
@@ -45,6 +46,9 @@ class PlayerTools {
 
   void SetPencilMode(bool on) { pencilMode_ = on; }
   bool PencilMode() const { return pencilMode_; }
+  // Edit > "Remove Marks on Entry": a digit written takes its mark out of every other cell of
+  // its row, column and box, in the same undoable step.
+  void SetRemoveMarksOnEntry(bool on) { removeMarksOnEntry_ = on; }
 
   // Runs `deal`, which replaces the game on the board, as one undoable step.
   template <typename DealAction>
@@ -75,7 +79,11 @@ class PlayerTools {
   // A deal whose new game was not yet taken gets it now, before anything else is recorded.
   void SettleDeal();
   bool WholeGameRefused() const { return wholeGames_ > 0 && !state_.Playing; }
-  void Record(const CellChange& change);
+  void Record(const CellChange& change, const std::bitset<81>& peerMarksCleared = {});
+  // The other cells of (x, y)'s row, column and box that hold mark `digit`.
+  std::bitset<81> PeersMarked(int x, int y, std::int32_t digit) const;
+  // Switches mark `digit` on or off in `cells` and draws those that show it, the cursor put back.
+  void SetPeerMarks(const std::bitset<81>& cells, std::int32_t digit, bool on);
   // The digit or clear of the play rules, recorded when the rules will accept it.
   void WriteDigit(int& charCode);
   // A mark key at the cursor: 1..9 switches that mark, 0 empties the set.
@@ -89,6 +97,7 @@ class PlayerTools {
   GameHolder& games_;
   UndoHistory history_;
   bool pencilMode_ = false;
+  bool removeMarksOnEntry_ = false;
   // The deal step still waiting for its new game.
   GameChange* pendingDeal_ = nullptr;
   // Deals and whole games being drawn right now, one inside another's events.

@@ -1,6 +1,7 @@
 // The player's undo history: changes of single cells and whole deals, with a bounded memory.
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -26,10 +27,13 @@ struct GameChange {
   GameSnapshot After;
 };
 
-// One undoable step: a cell change, or a game change when Game is set.
+// One undoable step: a cell change, or a game change when Game is set. A digit entered with
+// Edit > "Remove Marks on Entry" on also took its mark out of the cells in PeerMarksCleared,
+// numbered x * 9 + y, in the same step.
 struct UndoStep {
   CellChange Cell;
   std::unique_ptr<GameChange> Game;
+  std::bitset<81> PeerMarksCleared;
 };
 
 // A straight line of steps with a position in it: the steps before the position are done and can

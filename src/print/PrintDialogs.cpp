@@ -67,7 +67,7 @@ void OpenSheetPrintDialog(QWidget* parent, QPrinter& printer, int clues, SheetCh
   auto* tab = new QWidget;
   tab->setWindowTitle(QStringLiteral("Puzzle Sheet"));
   auto* form = new QFormLayout(tab);
-  auto* about = new QLabel(QStringLiteral("Puzzles with %1 givens, as File > Difficulty is set, "
+  auto* about = new QLabel(QStringLiteral("Puzzles with %1 clues, as File > Difficulty is set, "
                                           "each dealt afresh. Their solutions follow on a last "
                                           "page.")
                                .arg(clues),

@@ -14,8 +14,17 @@ constexpr double kHeadingGap = 14.0;
 constexpr double kLabelSize = 13.0;
 // The fill that sets givens apart, the grey the window gives them.
 constexpr int kGivenGrey = 223;
-// Solutions are printed at most this part of a puzzle board's size.
+// Solutions are printed at most this part of a puzzle board's size, unless that would make their
+// digits too small to read.
 constexpr double kSolutionScale = 0.5;
+// A cell's digit is printed at this part of the cell's side, in points.
+constexpr double kDigitPoints = 0.6;
+// The ink of a sans-serif digit (Arial, Liberation Sans, DejaVu Sans) is about this part of its
+// point size tall.
+constexpr double kDigitInkPerPoint = 0.716;
+// The smallest board whose digits are still 3 mm tall: 3 mm is 72 / 25.4 * 3 points.
+constexpr double kSmallestReadableSide =
+    9.0 * (3.0 * 72.0 / 25.4) / (kDigitPoints * kDigitInkPerPoint);
 
 // What one board shows: the digit of each cell, which cells are given, and pencil marks.
 struct BoardContent {
@@ -44,8 +53,8 @@ void AddBoard(PrintedPage& page, const PageRect& square, const BoardContent& con
       if (given) page.Boxes.push_back({area, kGivenGrey});
       const int digit = (*content.Shown)[x][y];
       if (digit >= 1 && digit <= 9) {
-        page.Texts.push_back(
-            {area, DigitText(digit), cell * 0.6, given ? TextWeight::Bold : TextWeight::Regular});
+        page.Texts.push_back({area, DigitText(digit), cell * kDigitPoints,
+                              given ? TextWeight::Bold : TextWeight::Regular});
         continue;
       }
       const int marks = content.Marks == nullptr ? 0 : (*content.Marks)[x][y];
@@ -113,6 +122,21 @@ BoardGrid Packed(BoardGrid grid, const PageRect& area) {
   return grid;
 }
 
+// The number of columns that gives `count` boards the largest side, no larger than `largest`; on
+// a tie (boards at their largest), the squarest grid with no empty row.
+BoardGrid LargestGrid(int count, const PageRect& area, double largest) {
+  BoardGrid best;
+  for (int columns = 1; columns <= count; ++columns) {
+    const BoardGrid grid = FitBoards(count, columns, area, largest);
+    const bool tie = std::abs(grid.Side - best.Side) < 1e-9;
+    if (grid.Side > best.Side + 1e-9 ||
+        (tie && std::abs(grid.Columns - grid.Rows) < std::abs(best.Columns - best.Rows))) {
+      best = grid;
+    }
+  }
+  return best;
+}
+
 // Places board `index` of a grid and its number above it.
 PageRect PlaceBoard(PrintedPage& page, const BoardGrid& grid, int index, const std::string& label) {
   const double slotWidth = grid.Area.Width / grid.Columns;
@@ -140,7 +164,7 @@ PageRect BelowHeading(PageSize size) {
 }  // namespace
 
 std::string GameHeading(int givens) {
-  return "Gridon puzzle with " + std::to_string(givens) + " givens";
+  return "Gridon puzzle with " + std::to_string(givens) + " clues";
 }
 
 PrintedPage LayOutGamePage(const GameState& state, PrintContent content, PageSize page) {
@@ -167,7 +191,7 @@ std::vector<PrintedPage> LayOutPuzzleSheet(const std::vector<DealtPuzzle>& puzzl
   const int columns = perPage == kSmallSheetPage ? 2 : (landscape ? 3 : 2);
   const PageRect area = BelowHeading(page);
   const BoardGrid puzzleGrid = FitBoards(perPage, columns, area, area.Width);
-  const std::string heading = "Gridon puzzles with " + std::to_string(clues) + " givens";
+  const std::string heading = "Gridon puzzles with " + std::to_string(clues) + " clues";
 
   for (int first = 0; first < count; first += perPage) {
     PrintedPage& printed = pages.emplace_back();
@@ -180,24 +204,25 @@ std::vector<PrintedPage> LayOutPuzzleSheet(const std::vector<DealtPuzzle>& puzzl
     }
   }
 
-  // All solutions on one page: the number of columns that gives the largest boards.
+  // Solutions smaller than the puzzles, but never with digits under 3 mm: as many to a page as
+  // keep them that large, over as few pages as that allows.
+  const double largest = std::max(puzzleGrid.Side * kSolutionScale, kSmallestReadableSide);
   BoardGrid best;
-  for (int columns = 1; columns <= count; ++columns) {
-    const BoardGrid grid = FitBoards(count, columns, area, puzzleGrid.Side * kSolutionScale);
-    // On a tie (boards at their largest), the squarest grid.
-    const bool tie = std::abs(grid.Side - best.Side) < 1e-9;
-    if (grid.Side > best.Side + 1e-9 ||
-        (tie && std::abs(grid.Columns - grid.Rows) < std::abs(best.Columns - best.Rows))) {
-      best = grid;
-    }
+  for (int perSolutionPage = count; perSolutionPage >= 1; --perSolutionPage) {
+    best = LargestGrid(perSolutionPage, area, largest);
+    if (best.Side >= kSmallestReadableSide - 1e-9) break;
   }
-  const BoardGrid solutionGrid = Packed(best, area);
-  PrintedPage& solutions = pages.emplace_back();
-  AddHeading(solutions, page, kMargin, "Solutions");
-  for (int k = 0; k < count; ++k) {
-    const DealtPuzzle& puzzle = puzzles[static_cast<std::size_t>(k)];
-    const PageRect square = PlaceBoard(solutions, solutionGrid, k, std::to_string(k + 1));
-    AddBoard(solutions, square, {&puzzle.Given, &puzzle.Solution, nullptr});
+  const int solutionsPerPage = best.Columns * best.Rows;
+  for (int first = 0; first < count; first += solutionsPerPage) {
+    const int onPage = std::min(count - first, solutionsPerPage);
+    const BoardGrid solutionGrid = Packed(LargestGrid(onPage, area, best.Side), area);
+    PrintedPage& solutions = pages.emplace_back();
+    AddHeading(solutions, page, kMargin, "Solutions");
+    for (int k = first; k < first + onPage; ++k) {
+      const DealtPuzzle& puzzle = puzzles[static_cast<std::size_t>(k)];
+      const PageRect square = PlaceBoard(solutions, solutionGrid, k - first, std::to_string(k + 1));
+      AddBoard(solutions, square, {&puzzle.Given, &puzzle.Solution, nullptr});
+    }
   }
   return pages;
 }

@@ -78,8 +78,8 @@ std::string GameHeading(int givens);
 // The game on the board, large and centred, under a line naming it by its number of givens.
 PrintedPage LayOutGamePage(const GameState& state, PrintContent content, PageSize page);
 
-// The puzzles `perPage` to a page (4 or 6), numbered from 1, then one last page of their
-// solutions, smaller and numbered to match.
+// The puzzles `perPage` to a page (4 or 6), numbered from 1, then their solutions, smaller and
+// numbered to match, on as few pages as keep their digits at least 3 mm tall.
 std::vector<PrintedPage> LayOutPuzzleSheet(const std::vector<DealtPuzzle>& puzzles, int clues,
                                            int perPage, PageSize page);
 

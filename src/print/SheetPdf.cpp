@@ -32,7 +32,7 @@ int WritePuzzleSheetPdf(const SheetRequest& request, const std::filesystem::path
   const auto sheet = DealPuzzleSheet(library.Puzzles, library.ClueIndex, request.Clues,
                                      request.Count, sheetRandom, clock);
   if (!sheet) {
-    errors << "gridon: the library has no puzzle with " << request.Clues << " givens\n";
+    errors << "gridon: the library has no puzzle with " << request.Clues << " clues\n";
     return kFailed;
   }
 
@@ -48,7 +48,7 @@ int WritePuzzleSheetPdf(const SheetRequest& request, const std::filesystem::path
     QPdfWriter writer(&pdf);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(QStringLiteral("Gridon puzzles with %1 givens").arg(request.Clues));
+    writer.setTitle(QStringLiteral("Gridon puzzles with %1 clues").arg(request.Clues));
     writer.setCreator(QStringLiteral("Gridon"));
     const auto pages = LayOutPuzzleSheet(*sheet, request.Clues, request.PerPage, PaperSize(writer));
     if (!PaintPages(writer, pages)) return fail("the PDF could not be made");

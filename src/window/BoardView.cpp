@@ -38,6 +38,14 @@ BoardView::BoardView(ImageSurface& surface, QWidget* parent) : QWidget(parent), 
   setFocusPolicy(Qt::NoFocus);
 }
 
+void BoardView::SetZoom(double zoom) {
+  zoom_ = zoom;
+  surface_.SetDevicePixelRatio(devicePixelRatioF() * zoom_);
+  setFixedSize(static_cast<int>(std::lround(ImageSurface::kWidth * zoom)),
+               static_cast<int>(std::lround(ImageSurface::kHeight * zoom)));
+  update();
+}
+
 bool BoardView::event(QEvent* event) {
   // A new screen may bring another ratio: the next paint takes it up.
   if (event->type() == QEvent::ScreenChangeInternal) update();
@@ -47,12 +55,13 @@ bool BoardView::event(QEvent* event) {
 void BoardView::paintEvent(QPaintEvent* event) {
   // Whatever moved the window to a screen with another ratio, the paint after it sees the new
   // ratio here, before the old picture could be shown blown up.
-  surface_.SetDevicePixelRatio(devicePixelRatioF());
+  surface_.SetDevicePixelRatio(devicePixelRatioF() * zoom_);
   QPainter painter(this);
   // Device pixels onto device pixels: undoing the painter's own scaling puts each pixel of the
   // surface on one pixel of the screen. (Were a rounding error to leave a scale a hair off 1,
-  // the nearest-pixel sampling of an unsmoothed painter still picks the same pixels.)
-  const qreal ratio = surface_.DevicePixelRatio();
+  // the nearest-pixel sampling of an unsmoothed painter still picks the same pixels.) The zoom
+  // is the surface's own, not the painter's.
+  const qreal ratio = surface_.DevicePixelRatio() / zoom_;
   painter.scale(1.0 / ratio, 1.0 / ratio);
   // One rectangle of the repainted area at a time. The controls on the board cut holes in the
   // area, and through a clip with holes the painter sends every pixel through its general
@@ -78,7 +87,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
 void BoardView::mousePressEvent(QMouseEvent* event) {
   event->accept();
   if (!OnClick) return;
-  const QPoint at = surface_.PixelAt(event->position());
+  const QPoint at = surface_.PixelAt(event->position() / zoom_);
   OnClick({ButtonCode(event->button()), ShiftMaskOf(event->modifiers()), static_cast<float>(at.x()),
            static_cast<float>(at.y())});
 }

@@ -23,6 +23,11 @@ class BoardView : public QWidget {
  public:
   explicit BoardView(ImageSurface& surface, QWidget* parent = nullptr);
 
+  // Shows the board `zoom` times as large (1, 1.5 or 2), drawn through the surface at the
+  // screen's ratio times the zoom, exactly as a screen of that scale would show it.
+  void SetZoom(double zoom);
+  double Zoom() const { return zoom_; }
+
   // Called for presses on the area itself; clicks on child controls never arrive here.
   std::function<void(const BoardClick&)> OnClick;
 
@@ -34,6 +39,7 @@ class BoardView : public QWidget {
 
  private:
   ImageSurface& surface_;
+  double zoom_ = 1.0;
 };
 
 // Shift (1), Ctrl (2) and Alt (4) as held in `modifiers`.

@@ -10,16 +10,20 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QString>
 #include <algorithm>
 #include <utility>
 
 #include "board/Play.h"
+#include "core/ConsoleLines.h"
 #include "core/Geometry.h"
 #include "deal/Deal.h"
 #include "generator/PuzzleSetWriter.h"
 #include "library/LibraryLoader.h"
 #include "player/GameOnBoard.h"
+#include "player/PuzzleEntry.h"
+#include "player/StatisticsFile.h"
 #include "window/FileMenu.h"
 #include "window/FocusReturn.h"
 #include "window/HelpMenu.h"
@@ -27,6 +31,7 @@
 #include "window/PuzzleClipboard.h"
 #include "window/StillCaret.h"
 #include "window/WindowIcon.h"
+#include "window/ZoomedControls.h"
 
 namespace gridon {
 namespace {
@@ -83,10 +88,14 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
   nag_ = new NoticePanel(view_);
   connect(nag_->Continue(), &QPushButton::clicked, this, [this] { PressContinue(); });
 
+  pauseCover_ = new PauseCover(view_);
+  pauseCover_->OnClick = [this] { Resume(); };
+
   BuildMenus();
   new FocusReturn(*this, [this] { FocusMyFocus(); });
   gameTime_ = std::make_unique<WindowClock>(clock_, *this, *nag_);
   saveStatus_ = new SaveStatus(*menuBar());
+  gameTime_->AddCover(*pauseCover_);
   qApp->installEventFilter(this);
   // The fixed size is settled before the window exists on screen, so showing it changes no size
   // limits: a platform without size hints (the offscreen one) warns at every such change.
@@ -117,24 +126,50 @@ void Display::BuildMenus() {
                             .Quit = [this] { close(); }},
                            menuBar());
   menuBar()->addMenu(fileMenu_);
+  entryItems_ = AddPuzzleEntryItems(
+      *fileMenu_, [this] { EnterPuzzle(); }, [this] { StartPuzzle(); });
+  AddStatisticsItem(*fileMenu_, [this] { ShowStatistics(this, statistics_); });
 
   editMenu_ = new EditMenu({.Undo = [this] { Undo(); },
                             .Redo = [this] { Redo(); },
-                            .SetPencilMode = [this](bool on) { tools_.SetPencilMode(on); },
+                            .SetPencilMode =
+                                [this](bool on) {
+                                  tools_.SetPencilMode(on);
+                                  RefreshAccents();
+                                },
                             .CopyPuzzle = [this] { CopyPuzzle(); },
                             .PastePuzzle = [this] { PastePuzzle(); }},
                            menuBar());
   menuBar()->addMenu(editMenu_);
 
-  // Shown or not for this run only, like the checked Difficulty.
-  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-  view->setObjectName(QStringLiteral("View"));
-  QAction* showClock = view->addAction(QStringLiteral("Show &Clock"));
-  showClock->setObjectName(QStringLiteral("ShowClock"));
-  showClock->setCheckable(true);
-  showClock->setChecked(true);
-  connect(showClock, &QAction::toggled, this,
-          [this](bool shown) { gameTime_->Label().setVisible(shown); });
+  removeMarksItem_ = AddRemoveMarksItem(*editMenu_, options_.RemoveMarksOnEntry, [this](bool on) {
+    options_.RemoveMarksOnEntry = on;
+    tools_.SetRemoveMarksOnEntry(on);
+    OptionsChanged();
+  });
+
+  // Show Clock lasts for this run only, like the checked Difficulty; the rest is remembered.
+  viewMenu_ =
+      new ViewMenu({.ShowClock = [this](bool shown) { gameTime_->Label().setVisible(shown); },
+                    .Zoom =
+                        [this](int percent) {
+                          options_.ZoomPercent = percent;
+                          ApplyZoom();
+                          OptionsChanged();
+                        },
+                    .ShowClashes =
+                        [this](bool on) {
+                          options_.ShowClashes = on;
+                          OptionsChanged();
+                        },
+                    .HighlightMatching =
+                        [this](bool on) {
+                          options_.HighlightMatching = on;
+                          OptionsChanged();
+                        },
+                    .Pause = [this] { TogglePause(); }},
+                   options_, menuBar());
+  menuBar()->addMenu(viewMenu_);
 
   menuBar()->addMenu(new HelpMenu(this, menuBar()));
 }
@@ -173,9 +208,11 @@ LoadResult Display::RunStartUp() {
                     state_.CellX1[9][0]);           // 4
   digitButtons_[0]->setText(QStringLiteral("BL"));  // 5
   myFocus_->setFocus(Qt::OtherFocusReason);         // 6
-  LetEventsRun();                                   // 7
-  SetTitle(kLoadingTitle);                          // 8
-  LetEventsRun();                                   // 9
+  // A zoom kept from the last run, before anything is painted.
+  if (options_.ZoomPercent != 100) ApplyZoom();
+  LetEventsRun();           // 7
+  SetTitle(kLoadingTitle);  // 8
+  LetEventsRun();           // 9
 
   if (mode_ == StartupMode::WritePuzzleSet) return RunPuzzleSetWriter();
 
@@ -214,10 +251,13 @@ void Display::OpenInput() {
   inputOpen_ = true;
   fileMenu_->OpenInput();
   editMenu_->OpenInput();
+  viewMenu_->OpenInput();
+  entryItems_.Enter->setEnabled(true);
   UpdateEditMenu();
 }
 
 void Display::UpdateEditMenu() {
+  entryItems_.Start->setEnabled(inputOpen_ && IsEnteringPuzzle(state_));
   editMenu_->FollowHistory(inputOpen_ && tools_.CanUndo(), inputOpen_ && tools_.CanRedo());
   keeper_.FollowChanges();
   FollowKeptGames();
@@ -232,6 +272,7 @@ void Display::ClearSurface() {
 // inside a drawing finds the screen reader's board as the screen shows it.
 void Display::DrawGrid() {
   renderer_.DrawGrid();
+  accents_.GridDrawn();
   ShowDrawing();
   narration_.GridDrawn();
   LetEventsRun();
@@ -239,12 +280,14 @@ void Display::DrawGrid() {
 
 void Display::DrawCell() {
   renderer_.DrawCell();
+  accents_.CellDrawn();
   ShowDrawing();
   narration_.CellDrawn();
 }
 
 void Display::DrawCursor() {
   renderer_.DrawCursor();
+  accents_.CursorDrawn();
   ShowDrawing();
   narration_.CursorDrawn();
   LetEventsRun();
@@ -262,6 +305,7 @@ void Display::ShowSuccess() {
   // The verdict: whatever announces the time from here on reads the final one.
   gameTime_->SetPlayOpen(state_.Playing);
   renderer_.ShowSuccess();
+  CountSolvedGame();
   ShowDrawing();
   narration_.SuccessShown(gameTime_->Time().Text());
 }
@@ -277,6 +321,8 @@ void Display::LetEventsRun() {
 
 template <typename Handler>
 void Display::RunHandler(Handler handler) {
+  // Whatever the player does next, the board is in sight for it.
+  Resume();
   ++handlersRunning_;
   deepestHandlerNesting_ = std::max(deepestHandlerNesting_, handlersRunning_);
   struct Leave {
@@ -284,6 +330,7 @@ void Display::RunHandler(Handler handler) {
     ~Leave() { --running; }
   } leave{handlersRunning_};
   handler();
+  RefreshAccents();
   UpdateEditMenu();
   // The verdict closes play and stops the time; it is read after every handler, which is where
   // play can close.
@@ -322,7 +369,9 @@ GameSnapshot Display::CurrentGame() {
 }
 
 void Display::RestoreGame(const GameSnapshot& game) {
+  restoringGame_ = true;
   PutGameOnBoard(state_, *this, game);
+  restoringGame_ = false;
   RestoreGameTime(game.ElapsedSeconds);
 }
 
@@ -338,7 +387,92 @@ void Display::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void Display::KeepGamesIn(std::filesystem::path folder) { keeper_.KeepGamesIn(std::move(folder)); }
+void Display::RememberOptionsIn(std::filesystem::path folder) {
+  optionsFolder_ = std::move(folder);
+  options_ = ReadComfortOptions(optionsFolder_);
+  accents_.Look().ShowClashes = options_.ShowClashes;
+  accents_.Look().HighlightMatching = options_.HighlightMatching;
+  tools_.SetRemoveMarksOnEntry(options_.RemoveMarksOnEntry);
+  viewMenu_->ShowOptions(options_);
+  const QSignalBlocker quiet(removeMarksItem_);
+  removeMarksItem_->setChecked(options_.RemoveMarksOnEntry);
+}
+
+void Display::EnterPuzzle() {
+  if (!inputOpen_) return;
+  RunHandler([this] { tools_.PutGame(EmptyEntryBoard()); });
+}
+
+void Display::StartPuzzle() {
+  if (!inputOpen_ || !IsEnteringPuzzle(state_)) return;
+  const PuzzleTextRead read = CheckEnteredPuzzle(state_);
+  if (read.Fault != PuzzleTextFault::None) {
+    SayPuzzleCannotStart(this, read.Message);
+    return;
+  }
+  PlayPuzzle(read.Given, read.Solution);
+}
+
+bool Display::RefusesEntryDigit(int digit) const {
+  return !tools_.PencilMode() && FillsLastCellOfEntry(state_, digit);
+}
+
+void Display::TogglePause() {
+  if (IsPaused()) {
+    Resume();
+  } else if (inputOpen_) {
+    pauseCover_->Cover();
+  }
+}
+
+void Display::Resume() {
+  if (IsPaused()) pauseCover_->hide();
+}
+
+bool Display::IsPaused() const { return !pauseCover_->isHidden(); }
+
+void Display::OptionsChanged() {
+  if (!optionsFolder_.empty()) WriteComfortOptions(optionsFolder_, options_);
+  accents_.Look().ShowClashes = options_.ShowClashes;
+  accents_.Look().HighlightMatching = options_.HighlightMatching;
+  RefreshAccents();
+}
+
+void Display::RefreshAccents() {
+  accents_.Look().PencilMode = tools_.PencilMode();
+  // Only a board in play: a verdict's board stays as drawn, crosses and banner included; and
+  // only outside every handler, where the cursor fields name the player's cursor.
+  if (!inputOpen_ || !state_.Playing || handlersRunning_ > 1) return;
+  if (accents_.Refresh()) ShowDrawing();
+}
+
+void Display::ApplyZoom() {
+  const double zoom = options_.ZoomPercent / 100.0;
+  view_->SetZoom(zoom);
+  ZoomControls(*view_, zoom);
+  layout()->activate();
+}
+
+void Display::KeepGamesIn(std::filesystem::path folder) {
+  statisticsFile_ = folder / kStatisticsFileName;
+  StatisticsLoad load = ReadStatisticsFile(statisticsFile_);
+  if (!load.Error.empty()) ReportError(load.Error);
+  statistics_ = std::move(load.Read);
+  keeper_.KeepGamesIn(std::move(folder));
+}
+
+void Display::CountSolvedGame() {
+  if (restoringGame_ || state_.Given == lastCounted_) return;
+  lastCounted_ = state_.Given;
+  int clues = 0;
+  for (const auto& column : state_.Given) {
+    for (const std::int32_t digit : column) clues += digit > 0 ? 1 : 0;
+  }
+  // Hints and levels come with the solver; until then every game counts with none.
+  statistics_.Add({clues, gameTime_->Time().ElapsedSeconds(), 0, {}});
+  if (statisticsFile_.empty()) return;
+  if (const auto error = WriteStatisticsFile(statisticsFile_, statistics_)) ReportError(*error);
+}
 
 std::filesystem::path Display::SavedGamePath() const { return keeper_.SavedGamePath(); }
 
@@ -419,6 +553,18 @@ bool Display::eventFilter(QObject* watched, QEvent* event) {
     // After the board's focus, which would cut it short.
     if (isActiveWindow()) ReadNoticeAloud();
   }
+  if (event->type() == QEvent::KeyPress && IsPaused() && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this) {
+    // Any key resumes, and does nothing else: the board it would act on was out of sight. A
+    // modifier alone is no key yet.
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+        key == Qt::Key_Meta || key == Qt::Key_AltGr) {
+      return false;
+    }
+    Resume();
+    return true;
+  }
   if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
     auto* widget = static_cast<QWidget*>(watched);
     // A key goes to the focused control first and may then travel up to its parents; preview
@@ -449,6 +595,7 @@ bool Display::PreviewKey(QKeyEvent* event) {
   }
   if (!inputOpen_) return false;
   const KeyInput input = TranslateKey(event->key(), event->modifiers(), event->text());
+  if (RefusesEntryDigit(input.CharCode - '0')) return true;
   int charCode = input.CharCode;
   if (input.MarkDigit != 0 || (input.CharCode >= '0' && input.CharCode <= '9')) {
     narration_.CellInputAsked();
@@ -505,6 +652,10 @@ void Display::PressContinue() {
 
 void Display::PressDigitButton(int index) {
   if (!inputOpen_) return;
+  if (!IsNagVisible() && RefusesEntryDigit(index)) {
+    FocusMyFocus();
+    return;
+  }
   if (!IsNagVisible()) narration_.CellInputAsked();
   RunHandler([this, index] { tools_.DigitButton(*this, index); });
 }

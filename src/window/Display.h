@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "board/BoardAccents.h"
 #include "board/BoardNarration.h"
 #include "board/BoardRenderer.h"
 #include "core/BoardDrawing.h"
@@ -19,11 +20,14 @@
 #include "player/GameClock.h"
 #include "player/GameSnapshot.h"
 #include "player/PlayerTools.h"
+#include "player/PuzzleEntry.h"
+#include "player/Statistics.h"
 #include "print/PrintCommands.h"
 #include "window/Announcer.h"
 #include "window/BoardAccessible.h"
 #include "window/BoardView.h"
 #include "window/BoundedEventRun.h"
+#include "window/ComfortOptions.h"
 #include "window/CommandLine.h"
 #include "window/DigitColumn.h"
 #include "window/EditMenu.h"
@@ -32,7 +36,11 @@
 #include "window/GameKeeper.h"
 #include "window/ImageSurface.h"
 #include "window/NoticePanel.h"
+#include "window/PauseCover.h"
+#include "window/PuzzleEntryItems.h"
 #include "window/SaveStatus.h"
+#include "window/StatisticsDialog.h"
+#include "window/ViewMenu.h"
 #include "window/WindowClock.h"
 
 class QAction;
@@ -88,6 +96,12 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   // Once the event loop has ended: a save the close had to put off, because a handler was still
   // running, is made now.
   void SaveBeforeExit() { keeper_.SaveBeforeExit(); }
+  // Remembers the comfort options in `folder` between runs, starting with those kept there. Set
+  // before Load; without it every option starts off and nothing is written.
+  void RememberOptionsIn(std::filesystem::path folder);
+  const ComfortOptions& Options() const { return options_; }
+  // Every game solved, kept beside the saved game (KeepGamesIn) and read back at the next run.
+  const Statistics& SolvedGames() const { return statistics_; }
   // The file the game on the board is kept in; empty while it has none.
   std::filesystem::path SavedGamePath() const;
   // A termination or hang-up arrived (a logout): the game is saved and the program quits, as a
@@ -160,6 +174,27 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
 
  private:
   void BuildMenus();
+  // View > Zoom: the drawing area and its controls at the checked level, the window with them.
+  void ApplyZoom();
+  // View > Pause: the board behind a plain cover and the clock stopped, until any key, click or
+  // command resumes.
+  void TogglePause();
+  // File > "Enter Puzzle": an empty board in play, as one undoable step; its entries become the
+  // givens of File > "Start Puzzle", which checks them as a paste is checked.
+  void EnterPuzzle();
+  void StartPuzzle();
+  // While a puzzle is entered, the digit that would fill its last empty cell is refused.
+  bool RefusesEntryDigit(int digit) const;
+  // A game just solved in play, counted once however often its verdict is drawn again.
+  void CountSolvedGame();
+  void Resume();
+  bool IsPaused() const;
+  // Keeps the options for the next run, when there is a folder for them, and shows them.
+  void OptionsChanged();
+  // While play is open, redraws the cells whose clash or match colours, or whose pencil-mode
+  // ring, no longer fit the board: after every handler and every change of an option. With every
+  // option off nothing ever changes, so nothing is drawn.
+  void RefreshAccents();
   LoadResult RunStartUp();
   LoadResult RunPuzzleSetWriter();
   void OpenInput();
@@ -208,7 +243,9 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   const StartupMode mode_;
 
   ImageSurface surface_;
-  BoardRenderer renderer_{state_, surface_};
+  // The renderer, with what the comfort options add to the cells kept in step.
+  BoardAccents accents_{state_, surface_};
+  BoardRenderer& renderer_ = accents_.Renderer();
   PrintCommands printing_{this, state_, clock_, [this] { return CheckedClues(); }};
 
   // The game's time and its label; the clock never touches the board.
@@ -227,12 +264,25 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   SaveStatus* saveStatus_ = nullptr;
   // A kept game was put back on the board this run; the notice says so while it is there.
   bool keptGameResumed_ = false;
+  PauseCover* pauseCover_ = nullptr;
+  ViewMenu* viewMenu_ = nullptr;
+  QAction* removeMarksItem_ = nullptr;
+  PuzzleEntryItems entryItems_;
+  Statistics statistics_;
+  std::filesystem::path statisticsFile_;
+  // The clues of the game last counted, and whether a whole game is being put back on the board
+  // (its verdict was counted when it was reached).
+  DigitGrid lastCounted_{};
+  bool restoringGame_ = false;
+  ComfortOptions options_;
+  std::filesystem::path optionsFolder_;
 
   PlayerTools tools_{state_, *this, *this};
   GameKeeper keeper_{this,
                      tools_,
                      *this,
-                     {.InputOpen = [this] { return inputOpen_; },
+                     {// A puzzle being entered is no game to keep: the last one stays kept.
+                      .InputOpen = [this] { return inputOpen_ && !IsEnteringPuzzle(state_); },
                       .HandlerRunning = [this] { return handlersRunning_ > 0; },
                       .CheckedClues = [this] { return CheckedClues(); },
                       .SaveFault =

@@ -136,6 +136,18 @@ void ImageSurface::DrawText(std::string_view text) {
   Record(std::move(drawing));
 }
 
+void ImageSurface::DrawMark(int x1, int y1, int x2, int y2, std::string_view digit, Colour colour) {
+  Drawing drawing;
+  drawing.What = Drawing::Kind::Mark;
+  drawing.X1 = x1;
+  drawing.Y1 = y1;
+  drawing.X2 = x2;
+  drawing.Y2 = y2;
+  drawing.Colour = ToQColor(colour);
+  drawing.Text = std::string(digit);
+  Record(std::move(drawing));
+}
+
 // A filled box hides everything that lies wholly under it: those drawings are forgotten, so the
 // record holds no more than the picture shows, however long the game.
 void ImageSurface::Record(Drawing drawing) {
@@ -166,6 +178,8 @@ QRect ImageSurface::Paint(const Drawing& drawing) {
       return PaintLine(drawing);
     case Drawing::Kind::Text:
       return PaintText(drawing);
+    case Drawing::Kind::Mark:
+      return PaintMark(drawing);
   }
   return {};
 }
@@ -236,6 +250,51 @@ QRect ImageSurface::PaintText(const Drawing& drawing) {
                            .adjusted(-2, -2, 2, 2);
   return {QPoint(columns_.PixelAt(device.left()), rows_.PixelAt(device.top())),
           QPoint(columns_.PixelAt(device.right()), rows_.PixelAt(device.bottom()))};
+}
+
+// The mark's ink is centred in the box one window pixel in from its edges, and clipped to it, so
+// it never strays into a neighbouring ninth or towards the cursor ring, at any ratio. Smoothed:
+// marks are small, and no specified pixel is theirs.
+QRect ImageSurface::PaintMark(const Drawing& drawing) {
+  const QRect box =
+      QRect(QPoint(drawing.X1, drawing.Y1), QPoint(drawing.X2, drawing.Y2)).normalized();
+  const QRect inner = DeviceBox(box.left() + 1, box.top() + 1, box.right() - 1, box.bottom() - 1);
+  const QFont font = MarkFont(inner.size());
+  const QString text = FromStd(drawing.Text);
+  const QRect ink = QFontMetrics(font, &image_).tightBoundingRect(text);
+  // Twice the centres, in whole device pixels, so that odd and even sizes both centre exactly
+  // where a pixel grid allows.
+  const QPoint origin((inner.left() * 2 + inner.width() - ink.width()) / 2 - ink.left(),
+                      (inner.top() * 2 + inner.height() - ink.height()) / 2 - ink.top());
+  QPainter painter(&image_);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.setClipRect(inner);
+  painter.setFont(font);
+  painter.setPen(drawing.Colour);
+  painter.drawText(origin, text);
+  return box;
+}
+
+QFont ImageSurface::MarkFont(QSize size) {
+  const std::pair<int, int> key{size.width(), size.height()};
+  if (const auto found = markFonts_.find(key); found != markFonts_.end()) return found->second;
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setBold(true);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  // The tallest digit sets the size: every mark of a board the same height.
+  for (int pixels = std::max(size.height() * 2, 2); pixels > 1; --pixels) {
+    font.setPixelSize(pixels);
+    const QFontMetrics metrics(font, &image_);
+    bool fits = true;
+    for (char digit = '1'; digit <= '9' && fits; ++digit) {
+      const QRect ink = metrics.tightBoundingRect(QString(QChar(digit)));
+      fits = ink.height() <= size.height() && ink.width() <= size.width();
+    }
+    if (fits) break;
+  }
+  markFonts_.emplace(key, font);
+  return font;
 }
 
 }  // namespace gridon

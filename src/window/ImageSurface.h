@@ -8,7 +8,9 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/PixelMapping.h"
@@ -54,11 +56,12 @@ class ImageSurface : public Surface {
   double FontSize() const override;
   void SetFontSize(double points) override;
   void DrawText(std::string_view text) override;
+  void DrawMark(int x1, int y1, int x2, int y2, std::string_view digit, Colour colour) override;
 
  private:
   // One primitive as drawn, with the settings it used.
   struct Drawing {
-    enum class Kind { Fill, Outline, Line, Text };
+    enum class Kind { Fill, Outline, Line, Text, Mark };
     Kind What = Kind::Fill;
     int X1 = 0;
     int Y1 = 0;
@@ -78,6 +81,9 @@ class ImageSurface : public Surface {
   void PaintBox(int x1, int y1, int x2, int y2, const QColor& colour);
   QRect PaintLine(const Drawing& drawing);
   QRect PaintText(const Drawing& drawing);
+  QRect PaintMark(const Drawing& drawing);
+  // The largest mark font whose digits fit a box of `size` device pixels.
+  QFont MarkFont(QSize size);
   void Allocate();
 
   double ratio_ = 1.0;
@@ -88,6 +94,8 @@ class ImageSurface : public Surface {
   QColor textColour_;
   QPoint textPosition_;
   QFont font_;
+  // Mark fonts by the device size of their box; a ratio brings a few sizes at most.
+  std::map<std::pair<int, int>, QFont> markFonts_;
 };
 
 }  // namespace gridon

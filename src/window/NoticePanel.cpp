@@ -24,7 +24,7 @@ constexpr const char* kHowToPlay =
     "Fill the board: every row, column and 3\u00d73 block holds 1 to 9 once.\n"
     "Move with the arrow keys or the mouse; write with the digit keys or the buttons; "
     "\u201cBL\u201d or 0 clears.\n";
-constexpr const char* kMenuNote = "The File menu deals a new puzzle and sets the number of givens.";
+constexpr const char* kMenuNote = "The File menu deals a new puzzle and sets the number of clues.";
 // In place of the menu note, when there are kept games.
 constexpr const char* kLastGameWaitsNote =
     "Your last game was kept: File > \u201cResume Last Game\u201d brings it back.";

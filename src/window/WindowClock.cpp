@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QMenuBar>
+#include <algorithm>
 
 namespace gridon {
 
@@ -18,6 +19,11 @@ WindowClock::WindowClock(const Clock& clock, QMainWindow& window, QWidget& cover
 
 // The label reads the clock: it goes first, unless the menu bar took it along already.
 WindowClock::~WindowClock() { delete label_.data(); }
+
+void WindowClock::AddCover(QWidget& cover) {
+  moreCovers_.push_back(&cover);
+  cover.installEventFilter(this);
+}
 
 void WindowClock::Restart(bool playOpen) {
   time_.Restart(playOpen);
@@ -37,12 +43,17 @@ void WindowClock::FollowPlay(bool playOpen) {
 bool WindowClock::eventFilter(QObject* watched, QEvent* event) {
   const bool sight = event->type() == QEvent::Show || event->type() == QEvent::Hide ||
                      (watched == &window_ && event->type() == QEvent::WindowStateChange);
-  if (sight && (watched == &window_ || watched == &cover_)) FollowSight();
+  const bool covers = watched == &cover_ || std::find(moreCovers_.begin(), moreCovers_.end(),
+                                                      watched) != moreCovers_.end();
+  if (sight && (watched == &window_ || covers)) FollowSight();
   return QObject::eventFilter(watched, event);
 }
 
 void WindowClock::FollowSight() {
-  time_.SetSeen(window_.isVisible() && !window_.isMinimized() && cover_.isHidden());
+  const bool uncovered =
+      cover_.isHidden() && std::all_of(moreCovers_.begin(), moreCovers_.end(),
+                                       [](const QWidget* cover) { return cover->isHidden(); });
+  time_.SetSeen(window_.isVisible() && !window_.isMinimized() && uncovered);
   label_->Refresh();
 }
 

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <cstdint>
+#include <vector>
 
 #include "core/Clock.h"
 #include "player/GameClock.h"
@@ -30,6 +31,9 @@ class WindowClock : public QObject {
   const GameClock& Time() const { return time_; }
   ClockLabel& Label() { return *label_; }
 
+  // Another cover of the board, such as the pause: the time stands still while it shows.
+  void AddCover(QWidget& cover);
+
   // A new game: from 0:00, running when its play is open.
   void Restart(bool playOpen);
   // A game brought back whole, with its time.
@@ -48,6 +52,7 @@ class WindowClock : public QObject {
   GameClock time_;
   QMainWindow& window_;
   QWidget& cover_;
+  std::vector<QWidget*> moreCovers_;
   QPointer<ClockLabel> label_;
 };
 

@@ -56,14 +56,12 @@ TEST_F(BoardRendererTest, DrawCellPaintsTheFillAndTheDigitAtLeftPlus14TopPlus10)
                    "TextPosition 356,352", "Text 1"}));
 }
 
-TEST_F(BoardRendererTest, MarksAreSmallVioletDigitsInAThreeByThreePatternOfAnOpenCell) {
-  // Marks 1, 5 and 9 in cell (0, 0): slots nine pixels apart from (L + 8, T + 6).
+TEST_F(BoardRendererTest, MarksAreVioletDigitsInTheNinthsOfAnOpenCellInsideTheRing) {
+  // Marks 1, 5 and 9 in cell (0, 0): ninths nine pixels square from (L + 7, T + 7), one pixel
+  // clear of the ring's inner edge at L + 6.
   state_.Marks[0][0] = 0b100010001;
-  const Calls marks{"TextColour 112/48/176", "FontSize 7.000000",
-                    "TextPosition 28,26",    "Text 1",
-                    "TextPosition 37,35",    "Text 5",
-                    "TextPosition 46,44",    "Text 9",
-                    "FontSize 15.000000",    "TextColour 0/0/0"};
+  const Calls marks{"Mark 1 27,27-35,35 112/48/176", "Mark 5 36,36-44,44 112/48/176",
+                    "Mark 9 45,45-53,53 112/48/176"};
   Calls cell{"TextColour 0/0/0", "FillBox 22,22-58,58 255/255/255"};
   cell.insert(cell.end(), marks.begin(), marks.end());
   EXPECT_EQ(DrawAt(0, 0, 0, 0, 3, Cell), cell);
@@ -80,8 +78,8 @@ TEST_F(BoardRendererTest, MarksAreSmallVioletDigitsInAThreeByThreePatternOfAnOpe
   // Mark 3 and mark 7 in the other corners of cell (8, 8): edges 342..382.
   state_.Marks[8][8] = 0b001000100;
   const Calls corners = DrawAt(8, 8, 0, 0, 3, Cell);
-  EXPECT_EQ(std::vector<std::string>(corners.begin() + 4, corners.end() - 2),
-            (Calls{"TextPosition 368,348", "Text 3", "TextPosition 350,366", "Text 7"}));
+  EXPECT_EQ(std::vector<std::string>(corners.begin() + 2, corners.end()),
+            (Calls{"Mark 3 367,349-375,357 112/48/176", "Mark 7 349,367-357,375 112/48/176"}));
   // An entry hides the marks, and a given has none to show.
   EXPECT_EQ(DrawAt(8, 8, 4, 0, 3, Cell),
             (Calls{"TextColour 0/0/0", "FillBox 344,344-380,380 255/255/255",

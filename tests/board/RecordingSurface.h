@@ -31,6 +31,10 @@ class RecordingSurface : public Surface {
     Calls.push_back("FontSize " + std::to_string(points));
   }
   void DrawText(std::string_view text) override { Calls.push_back("Text " + std::string(text)); }
+  void DrawMark(int x1, int y1, int x2, int y2, std::string_view digit, Colour colour) override {
+    Calls.push_back("Mark " + std::string(digit) + " " + Corners(x1, y1, x2, y2) + " " +
+                    Rgb(colour));
+  }
 
   std::vector<std::string> Calls;
   double Points = 15.0;

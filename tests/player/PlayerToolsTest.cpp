@@ -346,3 +346,83 @@ TEST_F(PlayerToolsTest, UndoInsideAnUndoneDigitsDrawingTakesBackTheStepBefore) {
 
 }  // namespace
 }  // namespace gridon::testing
+
+namespace gridon::testing {
+namespace {
+
+class RemoveMarksTest : public PlayerToolsTest {
+ protected:
+  // An empty cell with empty cells in its row, its column and its box, and one elsewhere.
+  struct Cells {
+    std::pair<int, int> Target, Row, Column, Box, Elsewhere;
+  };
+  Cells FindCells() const {
+    const auto empty = [this](int x, int y) { return state.Entry[x][y] == 0; };
+    for (const auto& [x, y] : EmptyCells()) {
+      Cells cells{{x, y}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}};
+      for (int k = 0; k < 9; ++k) {
+        if (k / 3 != x / 3 && empty(k, y)) cells.Row = {k, y};
+        if (k / 3 != y / 3 && empty(x, k)) cells.Column = {x, k};
+        const int bx = x / 3 * 3 + k % 3;
+        const int by = y / 3 * 3 + k / 3;
+        if (bx != x && by != y && empty(bx, by)) cells.Box = {bx, by};
+      }
+      for (const auto& [ox, oy] : EmptyCells()) {
+        if (ox / 3 != x / 3 && oy / 3 != y / 3 && ox != x && oy != y) cells.Elsewhere = {ox, oy};
+      }
+      if (cells.Row.first >= 0 && cells.Column.first >= 0 && cells.Box.first >= 0 &&
+          cells.Elsewhere.first >= 0) {
+        return cells;
+      }
+    }
+    ADD_FAILURE() << "no such cells";
+    return {};
+  }
+  std::uint16_t& MarksAt(std::pair<int, int> cell) { return state.Marks[cell.first][cell.second]; }
+};
+
+TEST_F(RemoveMarksTest, ADigitTakesItsMarkOutOfItsRowColumnAndBoxInOneStep) {
+  const Cells cells = FindCells();
+  const int digit = 4;
+  const std::uint16_t four = 1u << 3;
+  const std::uint16_t fourAndSeven = four | (1u << 6);
+  for (auto cell : {cells.Target, cells.Row, cells.Column, cells.Elsewhere}) MarksAt(cell) = four;
+  MarksAt(cells.Box) = fourAndSeven;
+  const MarkGrid before = state.Marks;
+
+  tools.SetRemoveMarksOnEntry(true);
+  Click(cells.Target.first, cells.Target.second);
+  const std::size_t steps = tools.History().Size();
+  window.Calls.clear();
+  Type(digit);
+  EXPECT_EQ(tools.History().Size(), steps + 1) << "one step";
+  EXPECT_EQ(MarksAt(cells.Row), 0);
+  EXPECT_EQ(MarksAt(cells.Column), 0);
+  EXPECT_EQ(MarksAt(cells.Box), fourAndSeven & ~four) << "only the entered digit's mark";
+  EXPECT_EQ(MarksAt(cells.Elsewhere), four) << "outside the row, column and box";
+  EXPECT_EQ(MarksAt(cells.Target), four) << "the cell's own marks wait under its entry";
+  for (auto cell : {cells.Row, cells.Column, cells.Box}) {
+    EXPECT_NE(std::find(window.Calls.begin(), window.Calls.end(),
+                        RecordingWindow::Call{"DrawCell", cell.first, cell.second}),
+              window.Calls.end())
+        << "redrawn without the mark";
+  }
+  EXPECT_EQ(std::make_pair(state.CursorX, state.CursorY), cells.Target);
+
+  ASSERT_TRUE(tools.Undo());
+  EXPECT_EQ(state.Marks, before);
+  EXPECT_EQ(state.Entry[cells.Target.first][cells.Target.second], 0);
+  ASSERT_TRUE(tools.Redo());
+  EXPECT_EQ(MarksAt(cells.Row), 0);
+  EXPECT_EQ(state.Entry[cells.Target.first][cells.Target.second], digit);
+
+  // Off, as it starts: a digit leaves every other cell's marks alone.
+  ASSERT_TRUE(tools.Undo());
+  tools.SetRemoveMarksOnEntry(false);
+  Click(cells.Target.first, cells.Target.second);
+  Type(digit);
+  EXPECT_EQ(state.Marks, before);
+}
+
+}  // namespace
+}  // namespace gridon::testing

@@ -78,7 +78,7 @@ TEST(PrintLayoutTest, TheGameIsLargeAndCentredUnderALineNamingItsGivens) {
     EXPECT_GE(board.Width, 0.6 * std::min(size.Width, size.Height));
     EXPECT_TRUE(Inside(board, {36, 36, size.Width - 72, size.Height - 72}));
     const auto heading = std::find_if(page.Texts.begin(), page.Texts.end(), [](const auto& t) {
-      return t.Text == "Gridon puzzle with 30 givens";
+      return t.Text == "Gridon puzzle with 30 clues";
     });
     ASSERT_NE(heading, page.Texts.end());
     EXPECT_LE(heading->Area.Y + heading->Area.Height, board.Y);
@@ -155,24 +155,32 @@ std::vector<DealtPuzzle> SheetOf(int count) {
   return sheet;
 }
 
-TEST(PrintLayoutTest, ASheetHasItsPuzzlesFourOrSixToAPageThenOnePageOfSmallerSolutions) {
+TEST(PrintLayoutTest, ASheetHasItsPuzzlesFourOrSixToAPageThenItsSolutionsReadablySmaller) {
+  // 3 mm in points; a sans-serif digit's ink is about 0.716 of its point size.
+  const double readable = 3.0 * 72.0 / 25.4;
   const struct {
     int count;
     int perPage;
     PageSize size;
-  } cases[] = {{1, 4, kA4},  {4, 4, kA4},  {7, 4, kA4},           {6, 6, kA4},         {7, 6, kA4},
-               {60, 6, kA4}, {60, 4, kA4}, {13, 6, kA4Landscape}, {5, 4, kA4Landscape}};
+    int solutionPages;
+  } cases[] = {{1, 4, kA4, 1},   {4, 4, kA4, 1},           {7, 4, kA4, 2},
+               {6, 6, kA4, 1},   {7, 6, kA4, 2},           {60, 6, kA4, 10},
+               {60, 4, kA4, 10}, {13, 6, kA4Landscape, 3}, {5, 4, kA4Landscape, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE("count " + std::to_string(c.count) + ", " + std::to_string(c.perPage) +
                  " to a page, width " + std::to_string(c.size.Width));
     const auto pages = LayOutPuzzleSheet(SheetOf(c.count), 30, c.perPage, c.size);
     const int puzzlePages = (c.count + c.perPage - 1) / c.perPage;
-    ASSERT_EQ(pages.size(), static_cast<std::size_t>(puzzlePages + 1));
+    ASSERT_EQ(pages.size(), static_cast<std::size_t>(puzzlePages + c.solutionPages));
     const PageRect printable{36, 36, c.size.Width - 72, c.size.Height - 72};
-    for (int p = 0; p <= puzzlePages; ++p) {
+    const std::size_t solutionsPerPage = pages[static_cast<std::size_t>(puzzlePages)].Boards.size();
+    for (int p = 0; p < static_cast<int>(pages.size()); ++p) {
       const PrintedPage& page = pages[static_cast<std::size_t>(p)];
-      const bool solutions = p == puzzlePages;
-      const int expected = solutions ? c.count : std::min(c.perPage, c.count - p * c.perPage);
+      const bool solutions = p >= puzzlePages;
+      const int firstNumber =
+          solutions ? (p - puzzlePages) * static_cast<int>(solutionsPerPage) : p * c.perPage;
+      const int perPage = solutions ? static_cast<int>(solutionsPerPage) : c.perPage;
+      const int expected = std::min(perPage, c.count - firstNumber);
       ASSERT_EQ(page.Boards.size(), static_cast<std::size_t>(expected)) << "page " << p;
       for (std::size_t b = 0; b < page.Boards.size(); ++b) {
         EXPECT_TRUE(Inside(page.Boards[b], printable)) << "page " << p << " board " << b;
@@ -180,8 +188,7 @@ TEST(PrintLayoutTest, ASheetHasItsPuzzlesFourOrSixToAPageThenOnePageOfSmallerSol
           EXPECT_FALSE(Overlap(page.Boards[b], page.Boards[o])) << p << ": " << b << "/" << o;
         }
         // Numbered to match: the number stands just above its board.
-        const int number =
-            solutions ? static_cast<int>(b) + 1 : p * c.perPage + static_cast<int>(b) + 1;
+        const int number = firstNumber + static_cast<int>(b) + 1;
         const std::string label =
             solutions ? std::to_string(number) : "Puzzle " + std::to_string(number);
         const auto found = std::find_if(page.Texts.begin(), page.Texts.end(), [&](const auto& t) {
@@ -191,12 +198,19 @@ TEST(PrintLayoutTest, ASheetHasItsPuzzlesFourOrSixToAPageThenOnePageOfSmallerSol
         });
         EXPECT_NE(found, page.Texts.end()) << label;
       }
+      if (!solutions) continue;
+      // Every digit of each solution, none under 3 mm tall.
+      for (std::size_t b = 0; b < page.Boards.size(); ++b) {
+        const auto cells = TextsByCell(page, b);
+        ASSERT_EQ(cells.size(), 81U) << "page " << p << " board " << b;
+        for (const auto& [where, texts] : cells) {
+          for (const PageText& text : texts) {
+            ASSERT_GE(text.PointSize * 0.716, readable - 1e-9) << "page " << p;
+          }
+        }
+      }
     }
-    EXPECT_LT(pages.back().Boards[0].Width, pages.front().Boards[0].Width);
-    EXPECT_GT(pages.back().Boards[0].Width, 40.0) << "solutions still legible";
-    // The solution page shows every digit of each solution.
-    const auto cells = TextsByCell(pages.back(), pages.back().Boards.size() - 1);
-    EXPECT_EQ(cells.size(), 81U);
+    EXPECT_LE(pages.back().Boards[0].Width, pages.front().Boards[0].Width);
   }
 }
 

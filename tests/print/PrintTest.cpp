@@ -132,7 +132,7 @@ TEST_F(PrintTest, TheGameOnTheBoardPrintsItsGivensAloneOrWithEntriesAndMarks) {
         EXPECT_EQ(found == cells.end() ? "" : found->second, expected) << x << "," << y;
       }
     }
-    EXPECT_NE(ReadPdfText(file).find("Gridon puzzle with 36 givens"), std::string::npos);
+    EXPECT_NE(ReadPdfText(file).find("Gridon puzzle with 36 clues"), std::string::npos);
   }
   // Printing reads the game and leaves it as it was.
   EXPECT_EQ(state.Entry, before.Entry);
@@ -140,7 +140,7 @@ TEST_F(PrintTest, TheGameOnTheBoardPrintsItsGivensAloneOrWithEntriesAndMarks) {
   EXPECT_EQ(state.Playing, before.Playing);
 }
 
-TEST_F(PrintTest, ASheetPrintsPuzzlesOfTheGivensAskedForWithTheirOnlySolutionsOnTheLastPage) {
+TEST_F(PrintTest, ASheetPrintsPuzzlesOfTheCluesAskedForWithTheirOnlySolutionsAfterThem) {
   const struct {
     int clues;
     int count;
@@ -159,17 +159,20 @@ TEST_F(PrintTest, ASheetPrintsPuzzlesOfTheGivensAskedForWithTheirOnlySolutionsOn
     int pages = 0;
     const auto words = ReadPdfWords(file, &pages);
     const int puzzlePages = (c.count + c.perPage - 1) / c.perPage;
-    ASSERT_EQ(pages, puzzlePages + 1);
     // Where the boards stand: the layout of any sheet of this many puzzles on A4.
     const auto layout =
         LayOutPuzzleSheet(std::vector<DealtPuzzle>(c.count), c.clues, c.perPage, {595.28, 841.89});
+    ASSERT_EQ(pages, static_cast<int>(layout.size()));
+    ASSERT_GT(pages, puzzlePages);
     std::vector<DigitGrid> solutions;
     for (int k = 0; k < c.count; ++k) {
       const int page = k / c.perPage;
       const DigitGrid givens = DigitsOnBoard(
           words, page, layout[page].Boards.at(static_cast<std::size_t>(k % c.perPage)));
-      const DigitGrid solution =
-          DigitsOnBoard(words, puzzlePages, layout.back().Boards.at(static_cast<std::size_t>(k)));
+      const std::size_t perSolutionPage = layout[puzzlePages].Boards.size();
+      const std::size_t solutionPage = puzzlePages + k / perSolutionPage;
+      const DigitGrid solution = DigitsOnBoard(words, static_cast<int>(solutionPage),
+                                               layout[solutionPage].Boards.at(k % perSolutionPage));
       EXPECT_TRUE(IsSolvedGrid(solution)) << "solution " << k + 1;
       std::string line;
       for (int x = 0; x < 9; ++x) {
@@ -188,7 +191,7 @@ TEST_F(PrintTest, ASheetPrintsPuzzlesOfTheGivensAskedForWithTheirOnlySolutionsOn
       EXPECT_NE(solutions[k], solutions[k - 1]) << "each puzzle its own deal";
     }
     const std::string text = ReadPdfText(file);
-    EXPECT_NE(text.find("Gridon puzzles with " + std::to_string(c.clues) + " givens"),
+    EXPECT_NE(text.find("Gridon puzzles with " + std::to_string(c.clues) + " clues"),
               std::string::npos);
     EXPECT_NE(text.find("Solutions"), std::string::npos);
   }
@@ -338,7 +341,8 @@ TEST_F(PrintTest, PrintingLeavesTheGameAndItsDrawsAsTheyWouldHaveBeen) {
   // The sheet is of the checked Difficulty.
   int pages = 0;
   const auto words = ReadPdfWords(out_ / "sheet.pdf", &pages);
-  EXPECT_EQ(pages, 3);
+  // Two pages of puzzles, then eight solutions on two pages, large enough to read.
+  EXPECT_EQ(pages, 4);
   const auto layout =
       LayOutPuzzleSheet(std::vector<DealtPuzzle>(8), 31, 4, PaperSize(sheet.Printer()));
   int givens = 0;
@@ -359,12 +363,12 @@ TEST_F(PrintTest, PrintingLeavesTheGameAndItsDrawsAsTheyWouldHaveBeen) {
 TEST_F(PrintTest, ASheetPrintsOnlyThePagesTheDialogAskedFor) {
   Display display(clock_, LibraryFolder());
   StartUp(display);
-  // Seven puzzles at four to a page: two pages of puzzles, then the solutions.
+  // Seven puzzles at four to a page: two pages of puzzles, then the solutions on two more.
   const struct {
     int from;
     int to;
     int pages;
-  } cases[] = {{0, 0, 3}, {2, 3, 2}, {3, 9, 1}, {1, 1, 1}};
+  } cases[] = {{0, 0, 4}, {2, 3, 2}, {3, 9, 2}, {1, 1, 1}};
   for (const auto& c : cases) {
     const auto file = out_ / ("range" + std::to_string(c.from) + std::to_string(c.to) + ".pdf");
     PdfPrinter pdf(file);

@@ -160,10 +160,14 @@ TEST_F(DisplayToolsTest, CtrlDigitsAndPencilModeSetMarksThatTheCellShows) {
   EXPECT_EQ(state.Entry[cell.x()][cell.y()], 0);
   Key(Qt::Key_0);
   EXPECT_EQ(state.Marks[cell.x()][cell.y()], 0);
-  EXPECT_EQ(display_.SurfaceImage(), plain) << "a cell without marks looks as it did";
+  // The mode shows in the cursor ring, in the marks' violet.
+  const int left = CellEdge(cell.x());
+  const int top = CellEdge(cell.y());
+  EXPECT_EQ(display_.SurfaceImage().pixelColor(left + 3, top + 20), QColor(112, 48, 176));
   EXPECT_EQ(MyFocus()->text(), "Text1");
 
   Action("PencilMarks")->trigger();
+  EXPECT_EQ(display_.SurfaceImage(), plain) << "a cell without marks looks as it did";
   Key(Qt::Key_5);
   EXPECT_EQ(state.Entry[cell.x()][cell.y()], 5);
   for (int k = 0; k < 4; ++k) Action("Undo")->trigger();

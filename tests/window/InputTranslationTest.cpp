@@ -165,36 +165,42 @@ TEST(CommandLineTest, SheetNumbersAreDigitsOnlyAndEachRefusalSaysWhatTheOptionTa
   }
 }
 
-// The kept games' folder follows XDG_DATA_HOME only when it is an absolute path.
-TEST(UserDataFolderTest, ARelativeXdgDataHomeIsIgnored) {
+// The kept games' and the options' folders follow XDG_DATA_HOME and XDG_CONFIG_HOME only when
+// they hold an absolute path.
+TEST(UserDataFolderTest, ARelativeXdgDataOrConfigHomeIsIgnored) {
   const QByteArray oldHome = qgetenv("HOME");
-  const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
-  const bool hadDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
   qputenv("HOME", "/home/player");
   const struct {
-    const char* DataHome;  // nullptr: unset
+    const char* Variable;
+    const char* Value;  // nullptr: unset
+    std::filesystem::path (*Folder)(const std::string&);
     std::filesystem::path Expected;
   } cases[] = {
-      {nullptr, "/home/player/.local/share/gridon"},
-      {"", "/home/player/.local/share/gridon"},
-      {"/data/player", "/data/player/gridon"},
-      {"relative/share", "/home/player/.local/share/gridon"},
-      {"./share", "/home/player/.local/share/gridon"},
+      {"XDG_DATA_HOME", nullptr, UserDataFolder, "/home/player/.local/share/gridon"},
+      {"XDG_DATA_HOME", "", UserDataFolder, "/home/player/.local/share/gridon"},
+      {"XDG_DATA_HOME", "/data/player", UserDataFolder, "/data/player/gridon"},
+      {"XDG_DATA_HOME", "relative/share", UserDataFolder, "/home/player/.local/share/gridon"},
+      {"XDG_DATA_HOME", "./share", UserDataFolder, "/home/player/.local/share/gridon"},
+      {"XDG_CONFIG_HOME", nullptr, UserConfigFolder, "/home/player/.config/gridon"},
+      {"XDG_CONFIG_HOME", "/etc/player", UserConfigFolder, "/etc/player/gridon"},
+      {"XDG_CONFIG_HOME", "config", UserConfigFolder, "/home/player/.config/gridon"},
   };
   for (const auto& c : cases) {
-    if (c.DataHome == nullptr) {
-      qunsetenv("XDG_DATA_HOME");
+    const QByteArray old = qgetenv(c.Variable);
+    const bool wasSet = qEnvironmentVariableIsSet(c.Variable);
+    if (c.Value == nullptr) {
+      qunsetenv(c.Variable);
     } else {
-      qputenv("XDG_DATA_HOME", c.DataHome);
+      qputenv(c.Variable, c.Value);
     }
-    EXPECT_EQ(UserDataFolder("gridon"), c.Expected) << (c.DataHome ? c.DataHome : "unset");
+    EXPECT_EQ(c.Folder("gridon"), c.Expected) << c.Variable << "=" << (c.Value ? c.Value : "unset");
+    if (wasSet) {
+      qputenv(c.Variable, old);
+    } else {
+      qunsetenv(c.Variable);
+    }
   }
   qputenv("HOME", oldHome);
-  if (hadDataHome) {
-    qputenv("XDG_DATA_HOME", oldDataHome);
-  } else {
-    qunsetenv("XDG_DATA_HOME");
-  }
 }
 
 TEST(CommandLineTest, HelpAllAsksForTheToolkitsOptionsToo) {

@@ -13,6 +13,7 @@
 #include "core/Geometry.h"
 #include "library/LibraryFixture.h"
 #include "support/FixedClock.h"
+#include "window/BoardAtScale.h"
 #include "window/Display.h"
 
 namespace gridon {
@@ -78,6 +79,18 @@ TEST_F(ScaledWindowTest, TheScreenShowsTheSurfacesDevicePixelsOneForOne) {
   for (const int x : {28, 31}) EXPECT_EQ(surface.pixelColor(x, 160), QColor(0, 0, 255)) << x;
   EXPECT_EQ(surface.pixelColor(27, 160), QColor(0, 0, 0));
   EXPECT_EQ(surface.pixelColor(32, 160), QColor(0, 0, 0));
+}
+
+// The same picture the window shows at 150 % zoom on an unscaled screen (ComfortViewTest).
+TEST_F(ScaledWindowTest, TheScreenShowsTheBoardAsZoomAt150PercentShowsIt) {
+  const QImage expected = testing::BoardAtScale(display_.State(), 1.5);
+  const QImage shown = Shown();
+  ASSERT_EQ(shown.size(), expected.size());
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < 590; ++x) {
+      ASSERT_EQ(shown.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+    }
+  }
 }
 
 TEST_F(ScaledWindowTest, AClickHitsTheCellWhoseFillShowsUnderThePointer) {

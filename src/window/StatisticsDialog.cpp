@@ -1,0 +1,63 @@
+// The statistics dialog: a table of the solved games, read only.
+#include "window/StatisticsDialog.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace gridon {
+namespace {
+
+QString TableOf(const Statistics& statistics) {
+  const auto summaries = statistics.ByClues();
+  if (summaries.empty()) return QStringLiteral("No game solved yet.");
+  QString table = QStringLiteral(
+      "<table cellspacing='0' cellpadding='4'><tr><th align='left'>Clues</th>"
+      "<th align='right'>Solved</th><th align='right'>Best</th><th align='right'>Median</th>"
+      "<th align='right'>Hints</th></tr>");
+  for (const auto& [clues, summary] : summaries) {
+    table += QStringLiteral(
+                 "<tr><td>%1</td><td align='right'>%2</td><td align='right'>%3</td>"
+                 "<td align='right'>%4</td><td align='right'>%5</td></tr>")
+                 .arg(clues)
+                 .arg(summary.Solved)
+                 .arg(QString::fromStdString(FormatSeconds(summary.BestSeconds)))
+                 .arg(QString::fromStdString(FormatSeconds(summary.MedianSeconds)))
+                 .arg(summary.HintsUsed);
+  }
+  return table + QStringLiteral("</table>");
+}
+
+}  // namespace
+
+QAction* AddStatisticsItem(QMenu& file, const std::function<void()>& show) {
+  auto* item = new QAction(QStringLiteral("Stat&istics"), &file);
+  item->setObjectName(QStringLiteral("Statistics"));
+  QObject::connect(item, &QAction::triggered, &file, show);
+  QAction* before = nullptr;
+  for (QAction* existing : file.actions()) {
+    if (existing->objectName() == QStringLiteral("Print")) before = existing;
+  }
+  file.insertAction(before, item);
+  if (before != nullptr) file.insertSeparator(before);
+  return item;
+}
+
+void ShowStatistics(QWidget* window, const Statistics& statistics) {
+  auto* dialog = new QDialog(window);
+  dialog->setObjectName(QStringLiteral("StatisticsDialog"));
+  dialog->setWindowTitle(QStringLiteral("Statistics"));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  auto* layout = new QVBoxLayout(dialog);
+  auto* table = new QLabel(TableOf(statistics), dialog);
+  table->setObjectName(QStringLiteral("StatisticsTable"));
+  table->setTextFormat(Qt::RichText);
+  layout->addWidget(table);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
+  layout->addWidget(buttons);
+  dialog->open();
+}
+
+}  // namespace gridon
