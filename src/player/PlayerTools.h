@@ -43,6 +43,10 @@ class PlayerTools {
   // Ctrl with a digit: switches that mark in the cursor's cell, in either mode.
   void ToggleMark(int digit);
 
+  // Writes `digit` into (x, y) as its digit key would with the cursor there, whatever the pencil
+  // mode: one undoable step through the play rules, so the last digit gets its verdict.
+  void PlaceDigit(int x, int y, int digit);
+
   void SetPencilMode(bool on) { pencilMode_ = on; }
   bool PencilMode() const { return pencilMode_; }
 

@@ -19,6 +19,7 @@
 #include "generator/PuzzleSetWriter.h"
 #include "library/LibraryLoader.h"
 #include "player/GameOnBoard.h"
+#include "player/RightBoard.h"
 #include "window/FileMenu.h"
 #include "window/HelpMenu.h"
 #include "window/KeyInput.h"
@@ -37,6 +38,11 @@ constexpr const char* kLoadingTitle = "Loading...";
 constexpr int kDigitColumnLeft = 400;
 // The window's foreground colour once the library is loaded.
 constexpr Colour kForegroundWhite{255, 255, 255};
+
+bool IsModifierKey(int key) {
+  return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+         key == Qt::Key_Meta || key == Qt::Key_AltGr;
+}
 
 QString FromStd(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -81,6 +87,9 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
   nag_ = new NoticePanel(view_);
   connect(nag_->Continue(), &QPushButton::clicked, this, [this] { PressContinue(); });
 
+  hints_ = std::make_unique<HintController>(
+      state_, view_, nag_, [this](int x, int y, int digit) { tools_.PlaceDigit(x, y, digit); });
+
   BuildMenus();
   gameTime_ = std::make_unique<WindowClock>(clock_, *this, *nag_);
   qApp->installEventFilter(this);
@@ -117,7 +126,10 @@ void Display::BuildMenus() {
                             .Redo = [this] { Redo(); },
                             .SetPencilMode = [this](bool on) { tools_.SetPencilMode(on); },
                             .CopyPuzzle = [this] { CopyPuzzle(); },
-                            .PastePuzzle = [this] { PastePuzzle(); }},
+                            .PastePuzzle = [this] { PastePuzzle(); },
+                            .Hint = [this] { Hint(); },
+                            .BackToLastRightBoard = [this] { BackToLastRightBoard(); },
+                            .FillPencilMarks = [this] { FillPencilMarks(); }},
                            menuBar());
   menuBar()->addMenu(editMenu_);
 
@@ -253,7 +265,7 @@ void Display::ShowSuccess() {
   gameTime_->SetPlayOpen(state_.Playing);
   renderer_.ShowSuccess();
   ShowDrawing();
-  narration_.SuccessShown(gameTime_->Time().Text());
+  narration_.SuccessShown(TimeWithHints(gameTime_->Time().Text(), hints_->Used()));
 }
 
 // The view repaints from the surface the next time events run.
@@ -266,7 +278,8 @@ void Display::LetEventsRun() {
 }
 
 template <typename Handler>
-void Display::RunHandler(Handler handler) {
+void Display::RunHandler(Handler handler, bool keepsHint) {
+  if (!keepsHint) hints_->Leave();
   ++handlersRunning_;
   deepestHandlerNesting_ = std::max(deepestHandlerNesting_, handlersRunning_);
   struct Leave {
@@ -308,10 +321,12 @@ void Display::EndProgram() {
 GameSnapshot Display::CurrentGame() {
   GameSnapshot game = CaptureGame(state_);
   game.ElapsedSeconds = gameTime_->Time().ElapsedSeconds();
+  game.HintsUsed = hints_->Used();
   return game;
 }
 
 void Display::RestoreGame(const GameSnapshot& game) {
+  hints_->SetUsed(game.HintsUsed);
   PutGameOnBoard(state_, *this, game);
   RestoreGameTime(game.ElapsedSeconds);
 }
@@ -410,13 +425,21 @@ bool Display::PreviewKey(QKeyEvent* event) {
     return true;
   }
   if (!inputOpen_) return false;
+  // Escape takes a showing hint away and goes no further.
+  if (hints_->Showing() && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    hints_->Leave();
+    return true;
+  }
   const KeyInput input = TranslateKey(event->key(), event->modifiers(), event->text());
   int charCode = input.CharCode;
-  RunHandler([&] {
-    KeyDown(state_, *this, input.KeyCode, input.ShiftMask);
-    if (input.MarkDigit != 0) tools_.ToggleMark(input.MarkDigit);
-    if (charCode != 0) tools_.KeyPress(charCode);
-  });
+  RunHandler(
+      [&] {
+        KeyDown(state_, *this, input.KeyCode, input.ShiftMask);
+        if (input.MarkDigit != 0) tools_.ToggleMark(input.MarkDigit);
+        if (charCode != 0) tools_.KeyPress(charCode);
+      },
+      // Shift, Ctrl and Alt alone are the start of a key, such as the hint's own Ctrl+H.
+      IsModifierKey(event->key()));
   // A swallowed character never reaches the focused control; nor does a mark key.
   return input.MarkDigit != 0 || (input.CharCode != 0 && charCode == 0);
 }
@@ -435,6 +458,7 @@ void Display::ChooseClues(int clues) {
 // The specified deal, as one undoable step, with the game's time starting again.
 void Display::DealAsOneStep() {
   tools_.Deal([this] {
+    hints_->SetUsed(0);
     DealNewPuzzle(state_, *this, *this, random_, clock_);
     StartGameTime();
   });
@@ -459,6 +483,33 @@ void Display::Undo() {
 void Display::Redo() {
   if (!inputOpen_) return;
   RunHandler([this] { tools_.Redo(); });
+}
+
+void Display::Hint() {
+  if (!inputOpen_) return;
+  RunHandler([this] { hints_->Press(); }, /*keepsHint=*/true);
+}
+
+void Display::BackToLastRightBoard() {
+  if (!inputOpen_) return;
+  RunHandler([this] {
+    if (const auto right = LastRightBoard(tools_.History(), CurrentGame())) tools_.PutGame(*right);
+  });
+}
+
+void Display::FillPencilMarks() {
+  if (!inputOpen_) return;
+  RunHandler([this] {
+    if (!state_.Playing) return;
+    GameSnapshot game = CurrentGame();
+    const MarkGrid candidates = AllCandidates(state_.Given, state_.Entry);
+    for (int x = 0; x < 9; ++x) {
+      for (int y = 0; y < 9; ++y) {
+        if (state_.Entry[x][y] == 0) game.Marks[x][y] = candidates[x][y];
+      }
+    }
+    if (game.Marks != state_.Marks) tools_.PutGame(game);
+  });
 }
 
 void Display::ClickBoard(const BoardClick& click) {

@@ -29,6 +29,7 @@
 #include "window/EditMenu.h"
 #include "window/FileMenu.h"
 #include "window/GameKeeper.h"
+#include "window/HintController.h"
 #include "window/ImageSurface.h"
 #include "window/NoticePanel.h"
 #include "window/WindowClock.h"
@@ -169,6 +170,9 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   void ResumeLastGame();
   void CopyPuzzle();
   void PastePuzzle();
+  void Hint();
+  void BackToLastRightBoard();
+  void FillPencilMarks();
   // Offers the game the last run kept, once start-up has dealt.
   void LookForSavedGame();
   int CheckedClues() const;
@@ -180,8 +184,9 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   // The clock follows play after every handler, and starts again at every deal.
   void StartGameTime();
   // Runs one input handler, counting how deep handlers are nested.
+  // Any handler but a hint's own press takes the hint away first.
   template <typename Handler>
-  void RunHandler(Handler handler);
+  void RunHandler(Handler handler, bool keepsHint = false);
 
   GameState state_;
   RandomSource random_;
@@ -204,6 +209,7 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   DigitButtons digitButtons_{};
   FileMenu* fileMenu_ = nullptr;
   EditMenu* editMenu_ = nullptr;
+  std::unique_ptr<HintController> hints_;
 
   PlayerTools tools_{state_, *this, *this};
   GameKeeper keeper_{this,
