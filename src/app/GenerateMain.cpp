@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <variant>
@@ -15,6 +16,12 @@
 #include "generator/InterruptWatcher.h"
 #include "generator/ProgressLine.h"
 #include "library/LibraryCheck.h"
+#include "library/PuzzleLine.h"
+#include "library/PuzzleLineCheck.h"
+#include "player/PuzzleText.h"
+#include "solver/Explain.h"
+#include "solver/Grading.h"
+#include "solver/LevelTable.h"
 
 namespace {
 
@@ -47,6 +54,54 @@ int CheckLibrary(const std::filesystem::path& file) {
   return 0;
 }
 
+// --grade FILE: a line per puzzle line on standard output (number, level, score, hardest
+// technique); faulty lines and the table of levels against givens on standard error. Status 0
+// only when every line was a sound puzzle line.
+int GradeFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "%s: cannot be read\n", file.c_str());
+    return kStatusFailed;
+  }
+  gridon::LevelTable table;
+  int faults = 0;
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    int givens = 0;
+    if (const auto fault = gridon::FindLineFault(line, givens)) {
+      std::fprintf(stderr, "%s, line %d: %s\n", file.c_str(), number, fault->c_str());
+      ++faults;
+      continue;
+    }
+    const gridon::Grade grade = gridon::GradePuzzleLine(line);
+    std::printf("%d\t%s\t%d\t%s\n", number, std::string(gridon::LevelName(grade.Level)).c_str(),
+                grade.Score, std::string(gridon::TechniqueName(grade.Hardest)).c_str());
+    table.Add(givens, grade.Level);
+  }
+  std::fflush(stdout);
+  std::fputs(table.Text().c_str(), stderr);
+  if (faults > 0) {
+    std::fprintf(stderr, "%s: %d %s not graded\n", file.c_str(), faults,
+                 faults == 1 ? "line" : "lines");
+    return kStatusFailed;
+  }
+  return 0;
+}
+
+// --explain TEXT: the solving path of a puzzle in any form Paste accepts, a sentence a line.
+int ExplainText(const std::string& text) {
+  const gridon::PuzzleTextRead read = gridon::ReadPuzzleText(text);
+  if (read.Fault != gridon::PuzzleTextFault::None) {
+    std::fprintf(stderr, "%s\n", read.Message.c_str());
+    return kStatusFailed;
+  }
+  for (const std::string& sentence : gridon::ExplainPuzzle(read.Given, read.Solution)) {
+    std::puts(sentence.c_str());
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +124,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.Check) return CheckLibrary(*options.Check);
+  if (options.Grade) return GradeFile(*options.Grade);
+  if (options.Explain) return ExplainText(*options.Explain);
 
   // Before any worker starts, so that every thread inherits the blocked signals.
   InterruptWatcher interrupt;

@@ -37,7 +37,8 @@ std::variant<GenerateOptions, std::string> ParseGenerateOptions(
     }
     if (name == "-h") name = "--help";
     const bool takesValue = name == "--from" || name == "--to" || name == "--jobs" ||
-                            name == "--output" || name == "--check";
+                            name == "--output" || name == "--check" || name == "--grade" ||
+                            name == "--explain";
     const bool isFlag = name == "--quiet" || name == "--help" || name == "--version";
     if (!takesValue && !isFlag) return "unknown argument \"" + arguments[i] + "\"";
     if (!given.insert(name).second) return "option " + std::string(name) + " is given twice";
@@ -60,10 +61,16 @@ std::variant<GenerateOptions, std::string> ParseGenerateOptions(
     } else {
       return "option " + std::string(name) + " needs a value";
     }
-    if (name == "--output" || name == "--check") {
+    if (name == "--explain") {
+      options.Explain = std::string(value);
+      continue;
+    }
+    if (name == "--output" || name == "--check" || name == "--grade") {
       if (value.empty()) return "option " + std::string(name) + " needs a file name";
-      (name == "--output" ? options.Output : options.Check.emplace()) =
-          std::filesystem::path(std::string(value));
+      std::filesystem::path& path = name == "--output"  ? options.Output
+                                    : name == "--check" ? options.Check.emplace()
+                                                        : options.Grade.emplace();
+      path = std::filesystem::path(std::string(value));
       continue;
     }
     const std::optional<std::int64_t> number = WholeNumber(value);
@@ -81,10 +88,18 @@ std::variant<GenerateOptions, std::string> ParseGenerateOptions(
     }
     (name == "--from" ? options.Range.From : options.Range.To) = static_cast<std::int32_t>(*number);
   }
-  if (options.Check) {
+  // --check, --grade and --explain each do one thing instead of generating.
+  const char* task = nullptr;
+  for (const char* other : {"--check", "--grade", "--explain"}) {
+    if (!given.contains(other)) continue;
+    if (task != nullptr)
+      return std::string("options ") + task + " and " + other + " do not go together";
+    task = other;
+  }
+  if (task != nullptr) {
     for (const char* generating : {"--from", "--to", "--jobs", "--output"}) {
       if (given.contains(generating)) {
-        return std::string("option --check generates nothing, so ") + generating +
+        return std::string("option ") + task + " generates nothing, so " + generating +
                " does not go with it";
       }
     }
@@ -105,6 +120,10 @@ std::string GenerateUsage(std::string_view program) {
   usage += program;
   usage += " --check FILE\n   or: ";
   usage += program;
+  usage += " --grade FILE\n   or: ";
+  usage += program;
+  usage += " --explain TEXT\n   or: ";
+  usage += program;
   usage +=
       " -h | --help | --version\n"
       "Generates puzzles A to B (default 1 to 10000) and writes them as puzzle lines, one per\n"
@@ -119,6 +138,12 @@ std::string GenerateUsage(std::string_view program) {
       "  --check FILE   check FILE as the library \"Puzzles.all\": report every fault with its\n"
       "                 line number and the number of puzzles for each number of givens; exit\n"
       "                 status 0 only when the game would accept the file\n"
+      "  --grade FILE   grade every puzzle line of FILE: its line number, level, score and\n"
+      "                 hardest technique, tab-separated, a line each; then, on standard\n"
+      "                 error, the puzzles per level and number of givens\n"
+      "  --explain TEXT print the solving path of the puzzle TEXT (81 cells row by row with\n"
+      "                 \".\" or \"0\" for an empty cell, a 9-line grid or a puzzle line), a\n"
+      "                 sentence a step\n"
       "An interrupt (Ctrl+C) stops the run and leaves the complete lines written so far.\n";
   return usage;
 }

@@ -22,6 +22,10 @@ struct GenerateOptions {
   bool Version = false;
   // Set by --check FILE: check that file as a library instead of generating anything.
   std::optional<std::filesystem::path> Check;
+  // Set by --grade FILE: grade every puzzle line of that file instead of generating anything.
+  std::optional<std::filesystem::path> Grade;
+  // Set by --explain TEXT: print the solving path of that puzzle, in any form Paste accepts.
+  std::optional<std::string> Explain;
 };
 
 // The options of `arguments` (without the program name), or a message saying what is wrong.

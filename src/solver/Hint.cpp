@@ -50,10 +50,10 @@ std::array<bool, 81> CellsReadBy(const Step& step) {
     for (int i = 0; i < 9; ++i) read[static_cast<std::size_t>(HouseCell(h, i))] = true;
   };
   for (const int t : step.Cells) read[static_cast<std::size_t>(t)] = true;
-  for (const CellDigit& p : step.Placements) read[static_cast<std::size_t>(p.Cell)] = true;
+  for (const Candidate& p : step.Placements) read[static_cast<std::size_t>(p.Cell)] = true;
   if (step.House >= 0) house(step.House);
   for (const int h : step.Houses) house(h);
-  for (const CellDigit& c : step.Chain) {
+  for (const Candidate& c : step.Chain) {
     for (const int h : HousesOf(c.Cell)) house(h);
   }
   return read;
@@ -66,7 +66,7 @@ std::vector<Step> StepsNeeded(std::vector<Step> steps) {
   for (auto k = steps.size(); k-- > 0;) {
     Step& step = steps[k];
     bool needed = k + 1 == steps.size();
-    for (const CellDigit& e : step.Eliminations)
+    for (const Candidate& e : step.Eliminations)
       needed = needed || read[static_cast<std::size_t>(e.Cell)];
     if (!needed) continue;
     const std::array<bool, 81> more = CellsReadBy(step);
@@ -86,7 +86,7 @@ Hint HintOfSteps(std::vector<Step> steps) {
   hint.Kind = HintKind::Step;
   hint.Steps = StepsNeeded(std::move(steps));
   hint.Brief = BriefOfStep(hint.Steps.front());
-  const CellDigit placement = hint.Steps.back().Placements.front();
+  const Candidate placement = hint.Steps.back().Placements.front();
   hint.Cell = BoardCellOf(placement.Cell);
   hint.Digit = placement.Digit;
   std::array<bool, 81> outlined{};
@@ -101,7 +101,7 @@ Hint HintOfSteps(std::vector<Step> steps) {
     else
       hint.Sentence = DescribeStep(step);
     for (const int t : step.Cells) outline(t);
-    for (const CellDigit& c : step.Chain) outline(c.Cell);
+    for (const Candidate& c : step.Chain) outline(c.Cell);
   }
   hint.Cells.push_back(hint.Cell);
   return hint;

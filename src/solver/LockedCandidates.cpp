@@ -22,7 +22,7 @@ bool Locked(const SolverGrid& grid, Technique kind, int from, int to, int d, Ste
     cells.push_back(t);
   }
   if (cells.size() < 2) return false;
-  std::vector<CellDigit> eliminations;
+  std::vector<Candidate> eliminations;
   for (int i = 0; i < 9; ++i) {
     const int t = HouseCell(to, i);
     bool own = false;

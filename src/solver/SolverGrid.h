@@ -54,11 +54,11 @@ constexpr int DigitCount(DigitSet s) { return std::popcount(static_cast<unsigned
 // The lowest digit of a set that is not empty.
 constexpr int LowestDigit(DigitSet s) { return std::countr_zero(static_cast<unsigned>(s)) + 1; }
 
-// A cell and a digit: a placement, an elimination, a candidate of a chain.
-struct CellDigit {
+// A digit in a cell: a placement, an elimination, a link of a chain.
+struct Candidate {
   std::int8_t Cell = 0;
   std::int8_t Digit = 0;
-  bool operator==(const CellDigit&) const = default;
+  bool operator==(const Candidate&) const = default;
 };
 
 struct SolverGrid {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "solver/SolverGrid.h"
@@ -57,10 +58,10 @@ struct Step {
   // A chain's candidates in order, from one end to the other, the links between them
   // alternating strong (either holds) and weak (not both); for simple colouring, the
   // candidates of one colour and then of the other, `Split` being the first of the second.
-  std::vector<CellDigit> Chain;
+  std::vector<Candidate> Chain;
   int Split = 0;
-  std::vector<CellDigit> Placements;
-  std::vector<CellDigit> Eliminations;
+  std::vector<Candidate> Placements;
+  std::vector<Candidate> Eliminations;
 
   void Clear() {
     Kind = Technique::FullHouse;
@@ -76,6 +77,11 @@ struct Step {
   }
   bool MakesProgress() const { return !Placements.empty() || !Eliminations.empty(); }
 };
+
+// Adds to `out` the elimination of d from every cell that holds it as a candidate and sees each
+// of `cells` (none of them itself).
+void AddSeenByAll(const SolverGrid& grid, std::initializer_list<int> cells, int d,
+                  std::vector<Candidate>& out);
 
 // Fills the step's placements and takes out its eliminations.
 void ApplyStep(SolverGrid& grid, const Step& step);

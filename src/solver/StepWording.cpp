@@ -16,11 +16,11 @@ std::string Capitalised(std::string text) {
 
 std::string DigitText(int d) { return std::string(1, static_cast<char>('0' + d)); }
 
-// "A", "A and B", "A, B and C".
-std::string Listed(const std::vector<std::string>& items) {
+// "A", "A and B", "A, B and C"; "A, B or C" with " or " for `last`.
+std::string Listed(const std::vector<std::string>& items, const char* last = " and ") {
   std::string text;
   for (std::size_t k = 0; k < items.size(); ++k) {
-    if (k > 0) text += k + 1 == items.size() ? " and " : ", ";
+    if (k > 0) text += k + 1 == items.size() ? last : ", ";
     text += items[k];
   }
   return text;
@@ -44,37 +44,60 @@ std::string HousesText(const std::vector<int>& houses, std::size_t from, std::si
   return kind + Listed(numbers);
 }
 
-std::string DigitsText(DigitSet digits, const char* joint = " and ") {
+std::string DigitsText(DigitSet digits, const char* last = " and ") {
   std::vector<std::string> names;
   for (int d = 1; d <= 9; ++d) {
     if ((digits & DigitBit(d)) != 0) names.push_back(DigitText(d));
   }
-  if (names.size() == 2) return names[0] + joint + names[1];
-  return Listed(names);
+  return Listed(names, last);
 }
 
-// "4 comes out of row 1, column 3 and row 2, column 5; 7 comes out of row 2, column 6".
+// The cells a digit comes out of, in the order the step lists them.
+std::vector<int> CellsLosing(const Step& step, int d) {
+  std::vector<int> cells;
+  for (const Candidate& e : step.Eliminations) {
+    if (e.Digit == d) cells.push_back(e.Cell);
+  }
+  return cells;
+}
+
+// "4 comes out of row 1, column 3 and row 2, column 5; 2 and 9 come out of row 6, column 1":
+// digits that leave the same cells are named together.
 std::string EliminationsText(const Step& step) {
   std::vector<int> digits;
-  for (const CellDigit& e : step.Eliminations) {
+  for (const Candidate& e : step.Eliminations) {
     bool seen = false;
     for (const int d : digits) seen = seen || d == e.Digit;
     if (!seen) digits.push_back(e.Digit);
   }
+  std::vector<bool> named(digits.size(), false);
   std::string text;
-  for (const int d : digits) {
-    std::vector<int> cells;
-    for (const CellDigit& e : step.Eliminations) {
-      if (e.Digit == d) cells.push_back(e.Cell);
+  for (std::size_t k = 0; k < digits.size(); ++k) {
+    if (named[k]) continue;
+    const std::vector<int> cells = CellsLosing(step, digits[k]);
+    DigitSet together = 0;
+    for (std::size_t j = k; j < digits.size(); ++j) {
+      if (!named[j] && CellsLosing(step, digits[j]) == cells) {
+        together |= DigitBit(digits[j]);
+        named[j] = true;
+      }
     }
     if (!text.empty()) text += "; ";
-    text += DigitText(d) + " comes out of " + CellsText(cells);
+    text += DigitsText(together) +
+            (DigitCount(together) == 1 ? " comes out of " : " come out of ") + CellsText(cells);
   }
   return text;
 }
 
+// The cells of a step that takes out one digit only: "row 3, column 1 and row 3, column 7".
+std::string CellsOfEliminations(const Step& step) {
+  std::vector<int> cells;
+  for (const Candidate& e : step.Eliminations) cells.push_back(e.Cell);
+  return CellsText(cells);
+}
+
 std::string ChainText(const Step& step) {
-  const std::vector<CellDigit>& chain = step.Chain;
+  const std::vector<Candidate>& chain = step.Chain;
   std::string text =
       "if " + CellName(chain.front().Cell) + " is not " + DigitText(chain.front().Digit);
   for (std::size_t k = 1; k < chain.size(); ++k) {
@@ -108,7 +131,7 @@ std::string Sentence(const Step& step) {
     case Technique::ClaimingCandidates:
       return "In " + HouseName(step.House) + ", " + DigitText(d) + " can go only in " +
              HouseName(step.Houses[0]) + ", so it comes out of the rest of " +
-             HouseName(step.Houses[0]) + ": " + elims + ".";
+             HouseName(step.Houses[0]) + ": " + CellsOfEliminations(step) + ".";
     case Technique::NakedPair:
     case Technique::NakedTriple:
     case Technique::NakedQuad:
@@ -126,7 +149,7 @@ std::string Sentence(const Step& step) {
       const std::size_t n = step.Houses.size() / 2;
       return "In " + HousesText(step.Houses, 0, n) + ", " + DigitText(d) + " can go only in " +
              HousesText(step.Houses, n, n) + ", so it comes out of the rest of " +
-             HousesText(step.Houses, n, n) + ": " + elims + ".";
+             HousesText(step.Houses, n, n) + ": " + CellsOfEliminations(step) + ".";
     }
     case Technique::Skyscraper:
     case Technique::TwoStringKite:
@@ -143,8 +166,12 @@ std::string Sentence(const Step& step) {
       for (std::size_t k = 1; k < step.Cells.size(); ++k) {
         text += ", " + CellName(step.Cells[k]) + " only " + DigitsText(step.CellDigits[k], " or ");
       }
-      return text + ": whichever the first holds, one of the cells holds " + DigitText(d) +
-             ", so " + elims + ".";
+      const bool xyz = step.Kind == Technique::XYZWing;
+      const std::string holder =
+          xyz ? "one of the three" : CellName(step.Cells[1]) + " or " + CellName(step.Cells[2]);
+      return text + ": whichever " + CellName(step.Cells[0]) + " holds, " + holder + " holds " +
+             DigitText(d) + ", so it comes out of every cell that sees " +
+             (xyz ? "all three" : "both") + ": " + CellsOfEliminations(step) + ".";
     }
     case Technique::UniqueRectangle:
       return Capitalised(CellsText({step.Cells[0], step.Cells[1], step.Cells[2]})) + " hold only " +
@@ -159,9 +186,9 @@ std::string Sentence(const Step& step) {
                          " all hold it, or " + ColourText(step, split, step.Chain.size()) +
                          " all do";
       bool wrap = !step.Eliminations.empty();
-      for (const CellDigit& e : step.Eliminations) {
+      for (const Candidate& e : step.Eliminations) {
         bool coloured = false;
-        for (const CellDigit& c : step.Chain) coloured = coloured || c.Cell == e.Cell;
+        for (const Candidate& c : step.Chain) coloured = coloured || c.Cell == e.Cell;
         wrap = wrap && coloured;
       }
       text += wrap ? "; two cells of one set see each other, so that set cannot hold it: "
@@ -171,8 +198,8 @@ std::string Sentence(const Step& step) {
     case Technique::XChain:
     case Technique::XYChain:
     case Technique::AlternatingChain: {
-      const CellDigit first = step.Chain.front();
-      const CellDigit last = step.Chain.back();
+      const Candidate first = step.Chain.front();
+      const Candidate last = step.Chain.back();
       return Capitalised(ChainText(step)) + "; so " + CellName(first.Cell) + " is " +
              DigitText(first.Digit) + " or " + CellName(last.Cell) + " is " +
              DigitText(last.Digit) + ", and " + elims + ".";

@@ -1,6 +1,7 @@
 // Levels 2 and 3: naked subsets (n cells of a house holding only n digits between them, which
 // leave the house's other cells) and hidden subsets (n digits of a house with only n places,
 // whose cells then hold nothing else).
+#include "solver/Combinations.h"
 #include "solver/Techniques.h"
 
 namespace gridon {
@@ -15,29 +16,6 @@ constexpr Technique HiddenKind(int size) {
   return size == 2   ? Technique::HiddenPair
          : size == 3 ? Technique::HiddenTriple
                      : Technique::HiddenQuad;
-}
-
-// Calls `visit` with every set of `size` members of `members` (a bit set over 0..8) until it
-// returns true.
-template <typename Visit>
-bool ForEachCombination(std::uint16_t members, int size, Visit visit) {
-  int items[9];
-  int count = 0;
-  for (int i = 0; i < 9; ++i) {
-    if ((members >> i) & 1u) items[count++] = i;
-  }
-  if (count < size) return false;
-  int pick[4] = {0, 1, 2, 3};
-  while (true) {
-    std::uint16_t chosen = 0;
-    for (int k = 0; k < size; ++k) chosen |= static_cast<std::uint16_t>(1u << items[pick[k]]);
-    if (visit(chosen)) return true;
-    int k = size - 1;
-    while (k >= 0 && pick[k] == count - size + k) --k;
-    if (k < 0) return false;
-    ++pick[k];
-    for (int j = k + 1; j < size; ++j) pick[j] = pick[j - 1] + 1;
-  }
 }
 
 }  // namespace
@@ -63,7 +41,7 @@ bool FindNakedSubset(const SolverGrid& grid, int size, Step& step) {
           digits |= grid.Candidates[static_cast<std::size_t>(HouseCell(h, i))];
       }
       if (DigitCount(digits) != size) return false;
-      std::vector<CellDigit> eliminations;
+      std::vector<Candidate> eliminations;
       for (int i = 0; i < 9; ++i) {
         if ((chosen >> i) & 1u) continue;
         const int t = HouseCell(h, i);
@@ -109,7 +87,7 @@ bool FindHiddenSubset(const SolverGrid& grid, int size, Step& step) {
       }
       if (std::popcount(cells) != size) return false;
       const auto digits = static_cast<DigitSet>(chosen);
-      std::vector<CellDigit> eliminations;
+      std::vector<Candidate> eliminations;
       for (int i = 0; i < 9; ++i) {
         if (((cells >> i) & 1u) == 0) continue;
         const int t = HouseCell(h, i);

@@ -64,6 +64,13 @@ TEST(GenerateOptionsTest, BadArgumentsAreRefusedWithAReason) {
       {"--check", "a.all", "--check", "b.all"},
       {"--check", "a.all", "--from", "3"},
       {"--output=x.txt", "--check=a.all"},
+      {"--grade"},
+      {"--grade", ""},
+      {"--grade", "a.all", "--to", "9"},
+      {"--grade", "a.all", "--check", "a.all"},
+      {"--explain"},
+      {"--explain", "1.2", "--grade", "a.all"},
+      {"--explain", "1.2", "--output", "x.txt"},
   };
   for (const auto& arguments : bad) {
     const auto parsed = ParseGenerateOptions(arguments);
@@ -81,6 +88,19 @@ TEST(GenerateOptionsTest, CheckTakesAFileAndGeneratesNothing) {
   const auto mixed = ParseGenerateOptions({"--check=Puzzles.all", "--jobs", "2"});
   ASSERT_TRUE(std::holds_alternative<std::string>(mixed));
   EXPECT_NE(std::get<std::string>(mixed).find("--jobs"), std::string::npos);
+}
+
+TEST(GenerateOptionsTest, GradeTakesAFileAndExplainATextAndNeitherGenerates) {
+  const auto grade = ParseGenerateOptions({"--grade", "Puzzles.all"});
+  ASSERT_TRUE(std::holds_alternative<GenerateOptions>(grade)) << std::get<std::string>(grade);
+  EXPECT_EQ(std::get<GenerateOptions>(grade).Grade, std::filesystem::path("Puzzles.all"));
+  // The puzzle text is taken as it stands, spaces, dots and "=" included.
+  const auto explain = ParseGenerateOptions({"--explain=1.. 4=5"});
+  ASSERT_TRUE(std::holds_alternative<GenerateOptions>(explain)) << std::get<std::string>(explain);
+  EXPECT_EQ(std::get<GenerateOptions>(explain).Explain, "1.. 4=5");
+  const auto both = ParseGenerateOptions({"--grade", "a.all", "--explain", "x"});
+  ASSERT_TRUE(std::holds_alternative<std::string>(both));
+  EXPECT_EQ(std::get<std::string>(both), "options --grade and --explain do not go together");
 }
 
 TEST(GenerateOptionsTest, ARepeatedOptionIsNamedInTheMessage) {
@@ -107,8 +127,8 @@ TEST(GenerateOptionsTest, LargestPuzzleNumberIsAccepted) {
 
 TEST(GenerateOptionsTest, UsageNamesEveryOption) {
   const std::string usage = GenerateUsage("gridon-generate");
-  for (const char* option :
-       {"--from", "--to", "--jobs", "--output", "--quiet", "-h, --help", "--version", "--check"}) {
+  for (const char* option : {"--from", "--to", "--jobs", "--output", "--quiet", "-h, --help",
+                             "--version", "--check", "--grade", "--explain"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

@@ -21,12 +21,13 @@ namespace {
 
 struct ProgramRun {
   int Status = -1;
-  std::string Output;  // standard output and standard error together
+  std::string Output;  // standard output, and standard error unless it goes elsewhere
 };
 
-ProgramRun RunGenerate(const std::string& arguments) {
+// Runs gridon-generate; `errors` says where its standard error goes, with its output by default.
+ProgramRun RunGenerate(const std::string& arguments, const std::string& errors = "&1") {
   const std::string command =
-      std::string("'") + GRIDON_GENERATE_PROGRAM + "' " + arguments + " 2>&1";
+      std::string("'") + GRIDON_GENERATE_PROGRAM + "' " + arguments + " 2>" + errors;
   ProgramRun run;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -98,6 +99,78 @@ TEST(GenerateProgramTest, CheckNamesEveryDamagedLine) {
     EXPECT_NE(run.Output.find(named), std::string::npos) << named << "\n" << run.Output;
   }
   EXPECT_NE(run.Output.find("\n total     9996\n"), std::string::npos) << run.Output;
+}
+
+ProgramRun RunGenerateSeparately(const std::string& arguments, std::string& errors) {
+  testing::TempFolder folder;
+  const auto errorFile = folder / "stderr.txt";
+  ProgramRun run = RunGenerate(arguments, "'" + errorFile.string() + "'");
+  std::ifstream in(errorFile, std::ios::binary);
+  errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return run;
+}
+
+// Three puzzles of the shipped library (an easy one, one that needs an XY-Wing, one that needs
+// trial) and a damaged line between them.
+TEST(GenerateProgramTest, GradeGivesALinePerPuzzleAndATableOfLevelsAgainstGivens) {
+  std::ifstream in(std::string(GRIDON_SOURCE_DIR) + "/data/Puzzles.all", std::ios::binary);
+  std::string line;
+  std::string fixture;
+  for (int n = 1; n <= 4474 && std::getline(in, line); ++n) {
+    if (n == 1 || n == 2 || n == 4474) fixture += line + "\n";
+    if (n == 2) fixture += "not a puzzle line\r\n";
+  }
+  testing::TempFolder folder;
+  const auto file = folder / "three.txt";
+  std::ofstream(file, std::ios::binary) << fixture;
+  std::string errors;
+  const ProgramRun run = RunGenerateSeparately("--grade '" + file.string() + "'", errors);
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Output,
+            "1\tEasy\t93\thidden single\n"
+            "2\tHard\t118\tXY-Wing\n"
+            "4\tTrial\t657\ttrial\n");
+  EXPECT_NE(errors.find("three.txt, line 3: "), std::string::npos) << errors;
+  EXPECT_NE(errors.find("givens      Easy  Moderate      Hard  Fiendish     Trial     total\n"),
+            std::string::npos)
+      << errors;
+  EXPECT_NE(errors.find("\n total         1         0         1         0         1         3\n"),
+            std::string::npos)
+      << errors;
+  EXPECT_NE(errors.find("1 line not graded"), std::string::npos) << errors;
+}
+
+TEST(GenerateProgramTest, ExplainPrintsTheSolvingPathOfAPastedPuzzle) {
+  // Puzzle 2 of the library as 81 cells row by row, "." for the empty ones.
+  std::ifstream in(std::string(GRIDON_SOURCE_DIR) + "/data/Puzzles.all", std::ios::binary);
+  std::string line;
+  std::getline(in, line);
+  std::getline(in, line);
+  std::string rows(81, '.');
+  for (int k = 0; k < 81; ++k) {
+    const char c = line[static_cast<std::size_t>(k)];
+    if (c >= 'A' && c <= 'I')
+      rows[static_cast<std::size_t>((k % 9) * 9 + k / 9)] = static_cast<char>(c - 'A' + '1');
+  }
+  std::string errors;
+  const ProgramRun run = RunGenerateSeparately("--explain '" + rows + "'", errors);
+  EXPECT_EQ(run.Status, 0) << errors;
+  EXPECT_TRUE(errors.empty()) << errors;
+  EXPECT_EQ(run.Output.rfind("In box 3, 1 can go only in row 2, column 8.\n", 0), 0u) << run.Output;
+  EXPECT_NE(run.Output.find("\nRow 2, column 1 can hold only 2 or 7, "), std::string::npos)
+      << run.Output;
+  // The library line itself reads too, and gives the same path.
+  std::string same;
+  EXPECT_EQ(RunGenerateSeparately("--explain '" + line.substr(0, 81) + "'", same).Output,
+            run.Output);
+}
+
+TEST(GenerateProgramTest, ExplainRefusesWhatIsNoPuzzle) {
+  std::string errors;
+  const ProgramRun run = RunGenerateSeparately("--explain '1.2'", errors);
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_TRUE(run.Output.empty()) << run.Output;
+  EXPECT_FALSE(errors.empty());
 }
 
 // A library whose lines end with CR alone reads as one line: the check names the line ends, in

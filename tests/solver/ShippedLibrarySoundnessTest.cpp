@@ -38,12 +38,12 @@ TEST(ShippedLibrarySoundnessTest, NoStepContradictsAPuzzlesSolution) {
     const StepWatcher check = [&](const SolverGrid& grid, const Step& step) {
       ++used[static_cast<std::size_t>(step.Kind)];
       ASSERT_TRUE(step.MakesProgress()) << "line " << n;
-      for (const CellDigit& p : step.Placements) {
+      for (const Candidate& p : step.Placements) {
         if (p.Digit != answer(p.Cell) && ++faults <= 5) {
           ADD_FAILURE() << "line " << n << ": " << DescribeStep(step) << " places a wrong digit";
         }
       }
-      for (const CellDigit& e : step.Eliminations) {
+      for (const Candidate& e : step.Eliminations) {
         const bool present = grid.Has(e.Cell, e.Digit);
         if ((e.Digit == answer(e.Cell) || !present) && ++faults <= 5) {
           ADD_FAILURE() << "line " << n << ": " << DescribeStep(step) << " takes out " << e.Digit

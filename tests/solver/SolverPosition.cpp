@@ -41,15 +41,15 @@ SolverGrid Position(std::string_view spec) {
   return grid;
 }
 
-std::string CellDigitsText(std::vector<CellDigit> items) {
-  std::sort(items.begin(), items.end(), [](CellDigit a, CellDigit b) {
-    const auto key = [](CellDigit c) {
+std::string CandidatesText(std::vector<Candidate> items) {
+  std::sort(items.begin(), items.end(), [](Candidate a, Candidate b) {
+    const auto key = [](Candidate c) {
       return (CellRow(c.Cell) * 9 + CellColumn(c.Cell)) * 10 + c.Digit;
     };
     return key(a) < key(b);
   });
   std::string text;
-  for (const CellDigit& c : items) {
+  for (const Candidate& c : items) {
     if (!text.empty()) text += ' ';
     text += std::to_string(c.Digit) + "r" + std::to_string(CellRow(c.Cell) + 1) + "c" +
             std::to_string(CellColumn(c.Cell) + 1);

@@ -18,7 +18,7 @@ SolverGrid Position(std::string_view spec);
 // The cell of "r2c3".
 int CellOf(std::string_view name);
 
-// "4r5c3 4r9c8": digits in cells, sorted; the same text form as ParseCellDigits reads.
-std::string CellDigitsText(std::vector<CellDigit> items);
+// "4r5c3 4r9c8": digits in cells, in reading order.
+std::string CandidatesText(std::vector<Candidate> items);
 
 }  // namespace gridon::testing

@@ -1,0 +1,197 @@
+// Level 4: chains of candidates whose links alternate strong (one of the two holds: the only two
+// places of a digit in a house, or the only two digits of a cell) and weak (not both hold: the
+// same digit in cells that share a house, or two digits of one cell). Starting from a candidate
+// assumed false, such a chain proves its last candidate true, so one of its two ends holds, and
+// a candidate that excludes both ends goes. X-chains keep to one digit, XY-chains step through
+// cells with two candidates, alternating inference chains take any link. Chains are found
+// breadth first, the shortest from each start, and bounded in length.
+#include <array>
+#include <memory>
+
+#include "solver/Techniques.h"
+
+namespace gridon {
+namespace {
+
+enum class ChainKind { SingleDigit, TwoDigitCells, Any };
+
+// Strong links of a chain at most; a chain holds twice as many candidates.
+constexpr int kMostStrongLinks = 8;
+constexpr int kNodes = 81 * 9;
+
+constexpr int NodeOf(int t, int d) { return t * 9 + d - 1; }
+constexpr int NodeCell(int n) { return n / 9; }
+constexpr int NodeDigit(int n) { return n % 9 + 1; }
+
+struct ChainSearch {
+  const SolverGrid& Grid;
+  ChainKind Kind;
+  // Up to three house partners and one cell partner per candidate.
+  std::array<std::array<std::int16_t, 4>, kNodes> Strong{};
+  std::array<std::uint8_t, kNodes> StrongCount{};
+  // Breadth-first search over (candidate, holds) states: state 2n + 1 says candidate n holds.
+  std::array<std::int16_t, 2 * kNodes> Parent{};
+  std::array<int, 2 * kNodes> Seen{};
+  std::array<std::uint8_t, 2 * kNodes> Depth{};
+  int Stamp = 0;
+
+  ChainSearch(const SolverGrid& grid, ChainKind kind) : Grid(grid), Kind(kind) {
+    const auto link = [&](int a, int b) {
+      auto& count = StrongCount[static_cast<std::size_t>(a)];
+      Strong[static_cast<std::size_t>(a)][count++] = static_cast<std::int16_t>(b);
+    };
+    if (kind != ChainKind::TwoDigitCells) {
+      for (int h = 0; h < kHouseCount; ++h) {
+        for (int d = 1; d <= 9; ++d) {
+          const std::uint16_t places = grid.PlacesOf(h, d);
+          if (std::popcount(places) != 2) continue;
+          const int a = NodeOf(HouseCell(h, std::countr_zero(places)), d);
+          const int b = NodeOf(HouseCell(h, 15 - std::countl_zero(places)), d);
+          // A pair in a row or column that shares a box is met again in the box.
+          bool known = false;
+          for (int k = 0; k < StrongCount[static_cast<std::size_t>(a)]; ++k) {
+            known = known || Strong[static_cast<std::size_t>(a)][static_cast<std::size_t>(k)] == b;
+          }
+          if (known) continue;
+          link(a, b);
+          link(b, a);
+        }
+      }
+    }
+    if (kind != ChainKind::SingleDigit) {
+      for (int t = 0; t < 81; ++t) {
+        const DigitSet m = grid.Candidates[static_cast<std::size_t>(t)];
+        if (DigitCount(m) != 2) continue;
+        const int a = NodeOf(t, LowestDigit(m));
+        const int b = NodeOf(t, LowestDigit(static_cast<DigitSet>(m & (m - 1))));
+        link(a, b);
+        link(b, a);
+      }
+    }
+  }
+
+  // Calls `visit` with each candidate that cannot hold together with candidate n.
+  template <typename Visit>
+  void ForEachWeak(int n, Visit visit) const {
+    const int t = NodeCell(n);
+    const int d = NodeDigit(n);
+    if (Kind != ChainKind::TwoDigitCells) {
+      for (int d2 = 1; d2 <= 9 && Kind == ChainKind::Any; ++d2) {
+        if (d2 != d && Grid.Has(t, d2)) visit(NodeOf(t, d2));
+      }
+    }
+    for (const int h : HousesOf(t)) {
+      for (int i = 0; i < 9; ++i) {
+        const int u = HouseCell(h, i);
+        // A cell sharing two houses with t is met twice; the search sees it once anyway.
+        if (u != t && Grid.Has(u, d)) visit(NodeOf(u, d));
+      }
+    }
+  }
+
+  // The eliminations of a chain from `first` (false) to `last` (true): one of them holds.
+  void Eliminations(int first, int last, std::vector<Candidate>& out) const {
+    const int a = NodeCell(first);
+    const int b = NodeCell(last);
+    const int da = NodeDigit(first);
+    const int db = NodeDigit(last);
+    if (da == db) {
+      AddSeenByAll(Grid, {a, b}, da, out);
+    } else if (a == b) {
+      for (int d = 1; d <= 9; ++d) {
+        if (d != da && d != db && Grid.Has(a, d)) {
+          out.push_back({static_cast<std::int8_t>(a), static_cast<std::int8_t>(d)});
+        }
+      }
+    } else if (Sees(a, b)) {
+      if (Grid.Has(a, db))
+        out.push_back({static_cast<std::int8_t>(a), static_cast<std::int8_t>(db)});
+      if (Grid.Has(b, da))
+        out.push_back({static_cast<std::int8_t>(b), static_cast<std::int8_t>(da)});
+    }
+  }
+
+  // The shortest chain from `start` that takes something out, within the bound and shorter
+  // than `shorterThan` candidates; fills `step` and returns its length, or 0.
+  int FromStart(int start, std::size_t shorterThan, Step& step) {
+    ++Stamp;
+    std::array<std::int16_t, 2 * kNodes> queue{};
+    int head = 0;
+    int tail = 0;
+    const auto enter = [&](int state, int parent, int depth) {
+      if (Seen[static_cast<std::size_t>(state)] == Stamp) return;
+      Seen[static_cast<std::size_t>(state)] = Stamp;
+      Parent[static_cast<std::size_t>(state)] = static_cast<std::int16_t>(parent);
+      Depth[static_cast<std::size_t>(state)] = static_cast<std::uint8_t>(depth);
+      queue[static_cast<std::size_t>(tail++)] = static_cast<std::int16_t>(state);
+    };
+    enter(2 * start, -1, 1);
+    std::vector<Candidate> eliminations;
+    while (head < tail) {
+      const int state = queue[static_cast<std::size_t>(head++)];
+      const int n = state / 2;
+      const bool holds = state % 2 == 1;
+      const int depth = Depth[static_cast<std::size_t>(state)];
+      if (holds && depth >= 4) {
+        eliminations.clear();
+        Eliminations(start, n, eliminations);
+        if (!eliminations.empty()) {
+          if (static_cast<std::size_t>(depth) >= shorterThan) return 0;
+          step.Clear();
+          step.Digits = DigitBit(NodeDigit(start));
+          for (int s = state; s >= 0; s = Parent[static_cast<std::size_t>(s)]) {
+            step.Chain.insert(step.Chain.begin(), {static_cast<std::int8_t>(NodeCell(s / 2)),
+                                                   static_cast<std::int8_t>(NodeDigit(s / 2))});
+          }
+          step.Eliminations = eliminations;
+          return depth;
+        }
+      }
+      if (depth >= 2 * kMostStrongLinks || static_cast<std::size_t>(depth + 1) >= shorterThan) {
+        continue;
+      }
+      if (holds) {
+        ForEachWeak(n, [&](int next) { enter(2 * next, state, depth + 1); });
+      } else {
+        for (int k = 0; k < StrongCount[static_cast<std::size_t>(n)]; ++k) {
+          enter(2 * Strong[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)] + 1, state,
+                depth + 1);
+        }
+      }
+    }
+    return 0;
+  }
+};
+
+bool FindChain(const SolverGrid& grid, ChainKind kind, Technique technique, Step& step) {
+  // Large: kept off the stack of whoever asks for a step.
+  auto search = std::make_unique<ChainSearch>(grid, kind);
+  std::size_t best = 2 * kMostStrongLinks + 1;
+  Step found;
+  for (int n = 0; n < kNodes; ++n) {
+    if (search->StrongCount[static_cast<std::size_t>(n)] == 0) continue;
+    const int length = search->FromStart(n, best, found);
+    if (length == 0) continue;
+    best = static_cast<std::size_t>(length);
+    step = found;
+    step.Kind = technique;
+    if (best == 4) break;
+  }
+  return best <= 2 * kMostStrongLinks;
+}
+
+}  // namespace
+
+bool FindXChain(const SolverGrid& grid, Step& step) {
+  return FindChain(grid, ChainKind::SingleDigit, Technique::XChain, step);
+}
+
+bool FindXYChain(const SolverGrid& grid, Step& step) {
+  return FindChain(grid, ChainKind::TwoDigitCells, Technique::XYChain, step);
+}
+
+bool FindAlternatingChain(const SolverGrid& grid, Step& step) {
+  return FindChain(grid, ChainKind::Any, Technique::AlternatingChain, step);
+}
+
+}  // namespace gridon
