@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QString>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -20,9 +21,11 @@
 #include "library/LibraryLoader.h"
 #include "player/GameOnBoard.h"
 #include "player/RightBoard.h"
+#include "solver/Grading.h"
 #include "window/FileMenu.h"
 #include "window/HelpMenu.h"
 #include "window/KeyInput.h"
+#include "window/LevelMessage.h"
 #include "window/PuzzleClipboard.h"
 #include "window/WindowIcon.h"
 
@@ -92,6 +95,7 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
 
   BuildMenus();
   gameTime_ = std::make_unique<WindowClock>(clock_, *this, *nag_);
+  levelLabel_ = new LevelLabel(menuBar());
   qApp->installEventFilter(this);
   // The fixed size is settled before the window exists on screen, so showing it changes no size
   // limits: a platform without size hints (the offscreen one) warns at every such change.
@@ -121,6 +125,7 @@ void Display::BuildMenus() {
                             .Quit = [this] { close(); }},
                            menuBar());
   menuBar()->addMenu(fileMenu_);
+  levelMenu_ = new LevelMenu(fileMenu_, fileMenu_->findChild<QMenu*>(QStringLiteral("NC")));
 
   editMenu_ = new EditMenu({.Undo = [this] { Undo(); },
                             .Redo = [this] { Redo(); },
@@ -192,10 +197,18 @@ LoadResult Display::RunStartUp() {
   state_.QuitFlag = true;                     // 13
   OpenInput();
   random_.SeedFromClock(clock_.SecondsSinceMidnight());  // 14
-  DealNewPuzzle(state_, *this, *this, random_, clock_);  // 15
+  // 15: a remembered Level deals by its level, when the checked givens have one.
+  if (levelMenu_->Checked() == Level::Ungraded ||
+      libraryLevels_.IndexOf(levelMenu_->Checked(), CheckedClues())(CheckedClues(), 0) == 0) {
+    DealNewPuzzle(state_, *this, *this, random_, clock_);
+  } else {
+    DealNewPuzzle(state_, *this, *this, random_, clock_,
+                  libraryLevels_.IndexOf(levelMenu_->Checked(), CheckedClues()));
+  }
   StartGameTime();
   SetTitle(kGameTitle);  // 16
   LookForSavedGame();
+  FollowLevel();
   return {LoadOutcome::Running, {}};
 }
 
@@ -288,6 +301,7 @@ void Display::RunHandler(Handler handler, bool keepsHint) {
   } leave{handlersRunning_};
   handler();
   UpdateEditMenu();
+  FollowLevel();
   // The verdict closes play and stops the time; it is read after every handler, which is where
   // play can close.
   gameTime_->FollowPlay(state_.Playing);
@@ -343,7 +357,10 @@ void Display::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void Display::KeepGamesIn(std::filesystem::path folder) { keeper_.KeepGamesIn(std::move(folder)); }
+void Display::KeepGamesIn(std::filesystem::path folder) {
+  levelMenu_->RememberIn(folder);
+  keeper_.KeepGamesIn(std::move(folder));
+}
 
 std::filesystem::path Display::SavedGamePath() const { return keeper_.SavedGamePath(); }
 
@@ -457,10 +474,38 @@ void Display::ChooseClues(int clues) {
 
 // The specified deal, as one undoable step, with the game's time starting again.
 void Display::DealAsOneStep() {
-  tools_.Deal([this] {
+  const ClueIndexTable* index = IndexToDealFrom();
+  if (index == nullptr) return;
+  tools_.Deal([this, index] {
     hints_->SetUsed(0);
-    DealNewPuzzle(state_, *this, *this, random_, clock_);
+    DealNewPuzzle(state_, *this, *this, random_, clock_, *index);
     StartGameTime();
+  });
+}
+
+const ClueIndexTable* Display::IndexToDealFrom() {
+  const Level level = levelMenu_->Checked();
+  if (level == Level::Ungraded) return &state_.ClueIndex;
+  const int clues = CheckedClues();
+  const ClueIndexTable& index = libraryLevels_.IndexOf(level, clues);
+  if (index(clues, 0) > 0) return &index;
+  TellNoPuzzleOfLevel(
+      this, level, clues,
+      libraryLevels_.GivensWith(level, kFewestDifficultyGivens, kMostDifficultyGivens));
+  return nullptr;
+}
+
+void Display::FollowLevel() {
+  if (levelPending_ || state_.Given == levelGraded_) return;
+  levelPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    levelPending_ = false;
+    levelGraded_ = state_.Given;
+    const bool anyGiven = std::any_of(state_.Given.begin(), state_.Given.end(), [](const auto& c) {
+      return std::any_of(c.begin(), c.end(), [](std::int32_t d) { return d != 0; });
+    });
+    levelLabel_->ShowLevel(anyGiven ? GradePuzzle(state_.Given, state_.Solution).Level
+                                    : Level::Ungraded);
   });
 }
 

@@ -19,6 +19,7 @@
 #include "core/RandomSource.h"
 #include "player/GameClock.h"
 #include "player/GameSnapshot.h"
+#include "player/LibraryLevels.h"
 #include "player/PlayerTools.h"
 #include "print/PrintCommands.h"
 #include "window/BoardAccessible.h"
@@ -31,6 +32,8 @@
 #include "window/GameKeeper.h"
 #include "window/HintController.h"
 #include "window/ImageSurface.h"
+#include "window/LevelLabel.h"
+#include "window/LevelMenu.h"
 #include "window/NoticePanel.h"
 #include "window/WindowClock.h"
 
@@ -162,6 +165,12 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   void NewPuzzle();
   void ChooseClues(int clues);
   void DealAsOneStep();
+  // The index the checked Level deals from: the whole library's for "Any Level", else the
+  // puzzles of that level; null, with the player told so, when the checked number of givens has
+  // none of them.
+  const ClueIndexTable* IndexToDealFrom();
+  // The level of the game on the board is graded once events run, whenever its givens change.
+  void FollowLevel();
   void PressContinue();
   void PressDigitButton(int index);
   void ClickBoard(const BoardClick& click);
@@ -210,6 +219,12 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   FileMenu* fileMenu_ = nullptr;
   EditMenu* editMenu_ = nullptr;
   std::unique_ptr<HintController> hints_;
+  LevelMenu* levelMenu_ = nullptr;
+  LevelLabel* levelLabel_ = nullptr;
+  // Graded the first time a deal or a sheet asks for a level, never at start-up.
+  LibraryLevels libraryLevels_{state_.Puzzles, state_.ClueIndex};
+  DigitGrid levelGraded_{};
+  bool levelPending_ = false;
 
   PlayerTools tools_{state_, *this, *this};
   GameKeeper keeper_{this,
