@@ -72,6 +72,9 @@ class PlayerTools {
   // Counts every change to the game that went through the history: recorded, undone or redone.
   // The saved game follows it.
   std::uint64_t Changes() const { return changes_; }
+  // A change to the game that the history does not hold, such as one more hint used: counted
+  // all the same, so the saved game follows it.
+  void NoteUnrecordedChange() { ++changes_; }
 
  private:
   bool BeginDeal();

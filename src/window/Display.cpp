@@ -532,7 +532,13 @@ void Display::Redo() {
 
 void Display::Hint() {
   if (!inputOpen_) return;
-  RunHandler([this] { hints_->Press(); }, /*keepsHint=*/true);
+  RunHandler(
+      [this] {
+        const int used = hints_->Used();
+        hints_->Press();
+        if (hints_->Used() != used) tools_.NoteUnrecordedChange();
+      },
+      /*keepsHint=*/true);
 }
 
 void Display::BackToLastRightBoard() {

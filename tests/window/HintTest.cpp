@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTemporaryDir>
 
 #include "GameFixture.h"
 #include "player/RightBoard.h"
@@ -218,6 +219,33 @@ TEST_F(HintTest, HintsAloneSolveThePuzzleAndTheVerdictCountsThem) {
   const QString verdict = QAccessible::queryAccessibleInterface(Find<QWidget>("VerdictNotice"))
                               ->text(QAccessible::Name);
   EXPECT_EQ(verdict, QStringLiteral("Solved in 0:00 with %1 hints").arg(hints));
+}
+
+TEST_F(HintTest, TheHintCountIsKeptWithTheGameAndComesBackWhenItIsResumed) {
+  QTemporaryDir kept;
+  const auto run = [&] {
+    display_.reset();
+    display_ = std::make_unique<Display>(clock_, folder_.path().toStdString());
+    display_->KeepGamesIn(kept.path().toStdString());
+    ASSERT_EQ(display_->Load().Outcome, LoadOutcome::Running);
+    Find<QPushButton>("Continue")->click();
+  };
+  run();
+  PressHint();
+  Key(Qt::Key_Escape);
+  PressHint();
+  const GameSnapshot hinted = display_->CurrentGame();
+  ASSERT_EQ(hinted.HintsUsed, 2);
+  display_->close();
+  ASSERT_TRUE(display_->WasClosed());
+
+  run();
+  EXPECT_EQ(display_->CurrentGame().HintsUsed, 0) << "a new deal starts with none";
+  Find<QAction>("Resume")->trigger();
+  EXPECT_EQ(display_->CurrentGame().HintsUsed, 2);
+  EXPECT_EQ(State().Given, hinted.Given);
+  Key(Qt::Key_Z, {}, Qt::ControlModifier);
+  EXPECT_EQ(display_->CurrentGame().HintsUsed, 0) << "undoing the resume brings back the deal's";
 }
 
 }  // namespace
