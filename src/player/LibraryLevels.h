@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/ClueIndexTable.h"
@@ -39,5 +40,9 @@ class LibraryLevels {
   // What a level that is no level finds: nothing.
   const ClueIndexTable ungraded_{};
 };
+
+// "No Hard puzzle has 36 givens. Hard puzzles have 26, 27 or 30 givens." `givensWithLevel`
+// lists the numbers of givens that do have one, rising; it may be empty.
+std::string NoPuzzleOfLevelText(Level level, int clues, const std::vector<int>& givensWithLevel);
 
 }  // namespace gridon

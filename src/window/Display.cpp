@@ -94,6 +94,7 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
       state_, view_, nag_, [this](int x, int y, int digit) { tools_.PlaceDigit(x, y, digit); });
 
   BuildMenus();
+  printing_.DealByLevel(libraryLevels_, [this] { return levelMenu_->Checked(); });
   gameTime_ = std::make_unique<WindowClock>(clock_, *this, *nag_);
   levelLabel_ = new LevelLabel(menuBar());
   qApp->installEventFilter(this);

@@ -5,14 +5,15 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <map>
 #include <set>
 
 #include "GameFixture.h"
 #include "library/LibraryFixture.h"
+#include "player/LibraryLevels.h"
 #include "solver/Grading.h"
-#include "window/LevelMessage.h"
 
 namespace gridon {
 namespace {
@@ -156,6 +157,24 @@ TEST_F(LevelTest, ALevelWithNoPuzzleOfTheCheckedGivensNamesTheGivensThatHaveOneA
     }
   }
   GTEST_SKIP() << "every level has a puzzle of every number of givens";
+}
+
+TEST_F(LevelTest, PuzzleSheetsDealTheCheckedLevelAndRefuseOneTheGivensLack) {
+  QTemporaryDir out;
+  const auto print = [&](const char* name) {
+    QPdfWriter pdf(out.filePath(QString::fromLatin1(name)));
+    return display_->PrintSheetTo(pdf, SheetChoice{2, 4});
+  };
+  PickLevel(1);
+  EXPECT_TRUE(print("easy.pdf"));
+  PickLevel(4);  // no puzzle with 36 givens needs chains
+  EXPECT_FALSE(print("none.pdf"));
+  Find<QAction>("PrintSheet")->trigger();
+  const auto boxes = display_->findChildren<QMessageBox*>(QStringLiteral("NoPuzzleOfLevel"));
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_TRUE(boxes[0]->text().startsWith(QStringLiteral("No Fiendish puzzle has 36 givens.")));
+  EXPECT_TRUE(display_->findChildren<QDialog*>(QStringLiteral("PrintSheetDialog")).isEmpty());
+  delete boxes[0];
 }
 
 TEST(LevelMessageTest, NamesTheGivensThatHaveTheLevel) {
