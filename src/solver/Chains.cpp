@@ -33,6 +33,7 @@ struct ChainSearch {
   std::array<std::int16_t, 2 * kNodes> Parent{};
   std::array<int, 2 * kNodes> Seen{};
   std::array<std::uint8_t, 2 * kNodes> Depth{};
+  std::array<std::int16_t, 2 * kNodes> Queue{};
   int Stamp = 0;
 
   ChainSearch(const SolverGrid& grid, ChainKind kind) : Grid(grid), Kind(kind) {
@@ -44,7 +45,7 @@ struct ChainSearch {
       for (int h = 0; h < kHouseCount; ++h) {
         for (int d = 1; d <= 9; ++d) {
           const std::uint16_t places = grid.PlacesOf(h, d);
-          if (std::popcount(places) != 2) continue;
+          if (CountOfNine(places) != 2) continue;
           const int a = NodeOf(HouseCell(h, std::countr_zero(places)), d);
           const int b = NodeOf(HouseCell(h, 15 - std::countl_zero(places)), d);
           // A pair in a row or column that shares a box is met again in the box.
@@ -115,7 +116,7 @@ struct ChainSearch {
   // than `shorterThan` candidates; fills `step` and returns its length, or 0.
   int FromStart(int start, std::size_t shorterThan, Step& step) {
     ++Stamp;
-    std::array<std::int16_t, 2 * kNodes> queue{};
+    auto& queue = Queue;
     int head = 0;
     int tail = 0;
     const auto enter = [&](int state, int parent, int depth) {

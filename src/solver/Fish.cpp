@@ -20,7 +20,7 @@ bool FindFishOf(const SolverGrid& grid, int size, int d, bool rows, Step& step) 
   std::uint16_t members = 0;
   for (int k = 0; k < 9; ++k) {
     places[static_cast<std::size_t>(k)] = grid.PlacesOf(BaseHouse(rows, k), d);
-    const int n = std::popcount(places[static_cast<std::size_t>(k)]);
+    const int n = CountOfNine(places[static_cast<std::size_t>(k)]);
     if (n >= 2 && n <= size) members |= static_cast<std::uint16_t>(1u << k);
   }
   return ForEachCombination(members, size, [&](std::uint16_t base) {
@@ -28,7 +28,7 @@ bool FindFishOf(const SolverGrid& grid, int size, int d, bool rows, Step& step) 
     for (int k = 0; k < 9; ++k) {
       if ((base >> k) & 1u) cover |= places[static_cast<std::size_t>(k)];
     }
-    if (std::popcount(cover) != size) return false;
+    if (CountOfNine(cover) != size) return false;
     std::vector<Candidate> eliminations;
     for (int c = 0; c < 9; ++c) {
       if (((cover >> c) & 1u) == 0) continue;

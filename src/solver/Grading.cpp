@@ -70,7 +70,13 @@ Grade GradePuzzleLine(std::string_view line) {
   for (int t = 0; t < kPuzzleLineLength; ++t) {
     if (!IsPuzzleCharacter(line[static_cast<std::size_t>(t)])) return {};
   }
-  return GradePuzzle(GivensOfLine(line), SolutionOfLine(line));
+  SolverGrid grid;
+  grid.Candidates.fill(kAllDigits);
+  for (int t = 0; t < kPuzzleLineLength; ++t) {
+    const char c = line[static_cast<std::size_t>(t)];
+    if (IsGivenCharacter(c)) grid.Place(t, CellDigit(c));
+  }
+  return WalkSolvingPath(grid, SolutionOfLine(line));
 }
 
 std::vector<Level> GradeLibrary(const PuzzleLines& lines) {

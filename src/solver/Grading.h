@@ -8,7 +8,10 @@
 //   in a short and a full text, with the cells to outline), FirstWrongEntry and AllCandidates
 //   (Fill Pencil Marks);
 // - solver/Explain.h: the whole solving path of a puzzle, one sentence a step;
-// - solver/Levels.h: the levels and their names.
+// - solver/Levels.h: the levels and their names, each technique's level, weight and name;
+// - solver/LevelTable.h: counts of puzzles per level and number of givens, as a text table.
+// Steps (solver/Step.h) name cells by number, column by column as in a puzzle line: cell t is
+// column t / 9 and row t % 9 (CellColumn, CellRow in solver/SolverGrid.h).
 #pragma once
 
 #include <string_view>

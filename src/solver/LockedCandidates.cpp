@@ -50,7 +50,7 @@ bool FindLocked(const SolverGrid& grid, Technique kind, Step& step) {
     if (pointing && k >= 9) break;
     for (int d = 1; d <= 9; ++d) {
       const std::uint16_t places = grid.PlacesOf(from, d);
-      if (std::popcount(places) < 2 || std::popcount(places) > 3) continue;
+      if (CountOfNine(places) < 2 || CountOfNine(places) > 3) continue;
       const int first = HouseCell(from, std::countr_zero(places));
       if (pointing) {
         if (Locked(grid, kind, from, RowHouse(CellRow(first)), d, step) ||

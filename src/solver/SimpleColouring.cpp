@@ -13,7 +13,7 @@ bool ColourDigit(const SolverGrid& grid, int d, Step& step) {
   std::array<int, 81> partnerCount{};
   for (int h = 0; h < kHouseCount; ++h) {
     const std::uint16_t places = grid.PlacesOf(h, d);
-    if (std::popcount(places) != 2) continue;
+    if (CountOfNine(places) != 2) continue;
     const int a = HouseCell(h, std::countr_zero(places));
     const int b = HouseCell(h, 15 - std::countl_zero(places));
     const auto link = [&](int from, int to) {

@@ -10,7 +10,7 @@ namespace {
 // The two places of d in house h, when it has exactly two.
 bool TwoPlaces(const SolverGrid& grid, int h, int d, int& a, int& b) {
   const std::uint16_t places = grid.PlacesOf(h, d);
-  if (std::popcount(places) != 2) return false;
+  if (CountOfNine(places) != 2) return false;
   a = HouseCell(h, std::countr_zero(places));
   b = HouseCell(h, 15 - std::countl_zero(places));
   return true;

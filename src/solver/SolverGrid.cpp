@@ -4,31 +4,11 @@
 #include "library/PuzzleLine.h"
 
 namespace gridon {
-namespace {
-
-// The 20 cells that share a house with each cell.
-struct PeerTable {
-  std::array<std::array<std::int8_t, 20>, 81> Peers{};
-  constexpr PeerTable() {
-    for (int t = 0; t < 81; ++t) {
-      int n = 0;
-      for (int u = 0; u < 81; ++u) {
-        if (Sees(t, u))
-          Peers[static_cast<std::size_t>(t)][static_cast<std::size_t>(n++)] =
-              static_cast<std::int8_t>(u);
-      }
-    }
-  }
-};
-constexpr PeerTable kPeers;
-
-}  // namespace
-
 void SolverGrid::Place(int t, int d) {
   Digit[static_cast<std::size_t>(t)] = static_cast<std::int8_t>(d);
   Candidates[static_cast<std::size_t>(t)] = 0;
   const auto off = static_cast<DigitSet>(~DigitBit(d));
-  for (const std::int8_t u : kPeers.Peers[static_cast<std::size_t>(t)]) {
+  for (const std::int8_t u : PeersOf(t)) {
     Candidates[static_cast<std::size_t>(u)] &= off;
   }
 }

@@ -27,12 +27,25 @@ constexpr bool IsColumnHouse(int h) { return h >= 9 && h < 18; }
 constexpr bool IsBoxHouse(int h) { return h >= 18; }
 
 // The cell at place i (0..8) of house h: rows left to right, columns top to bottom, boxes
-// across, then down.
-constexpr int HouseCell(int h, int i) {
+// across, then down. Read from a table: every technique walks houses.
+constexpr int ComputeHouseCell(int h, int i) {
   if (IsRowHouse(h)) return CellAt(i, h);
   if (IsColumnHouse(h)) return CellAt(h - 9, i);
   const int b = h - 18;
   return CellAt((b % 3) * 3 + i % 3, (b / 3) * 3 + i / 3);
+}
+inline constexpr auto kHouseCells = [] {
+  std::array<std::array<std::int8_t, 9>, kHouseCount> cells{};
+  for (int h = 0; h < kHouseCount; ++h) {
+    for (int i = 0; i < 9; ++i) {
+      cells[static_cast<std::size_t>(h)][static_cast<std::size_t>(i)] =
+          static_cast<std::int8_t>(ComputeHouseCell(h, i));
+    }
+  }
+  return cells;
+}();
+constexpr int HouseCell(int h, int i) {
+  return kHouseCells[static_cast<std::size_t>(h)][static_cast<std::size_t>(i)];
 }
 
 // The row, column and box houses of cell t, in that order.
@@ -46,11 +59,39 @@ constexpr bool Sees(int a, int b) {
          (CellRow(a) == CellRow(b) || CellColumn(a) == CellColumn(b) || CellBox(a) == CellBox(b));
 }
 
+// The 20 cells that share a house with cell t.
+inline constexpr auto kPeers = [] {
+  std::array<std::array<std::int8_t, 20>, 81> peers{};
+  for (int t = 0; t < 81; ++t) {
+    int n = 0;
+    for (int u = 0; u < 81; ++u) {
+      if (Sees(t, u)) {
+        peers[static_cast<std::size_t>(t)][static_cast<std::size_t>(n++)] =
+            static_cast<std::int8_t>(u);
+      }
+    }
+  }
+  return peers;
+}();
+constexpr const std::array<std::int8_t, 20>& PeersOf(int t) {
+  return kPeers[static_cast<std::size_t>(t)];
+}
+
 // Digit sets: bit d - 1 for digit d, as pencil marks are kept.
 using DigitSet = std::uint16_t;
 inline constexpr DigitSet kAllDigits = 0x1FF;
 constexpr DigitSet DigitBit(int d) { return static_cast<DigitSet>(1u << (d - 1)); }
-constexpr int DigitCount(DigitSet s) { return std::popcount(static_cast<unsigned>(s)); }
+// The number of members of a set over nine bits (digits, or places in a house), from a table:
+// the build targets processors without a population count instruction.
+inline constexpr auto kNineBitCounts = [] {
+  std::array<std::uint8_t, 512> counts{};
+  for (std::size_t k = 0; k < counts.size(); ++k) {
+    counts[k] = static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(k)));
+  }
+  return counts;
+}();
+constexpr int CountOfNine(unsigned bits) { return kNineBitCounts[bits & 0x1FF]; }
+constexpr int DigitCount(DigitSet s) { return CountOfNine(s); }
 // The lowest digit of a set that is not empty.
 constexpr int LowestDigit(DigitSet s) { return std::countr_zero(static_cast<unsigned>(s)) + 1; }
 

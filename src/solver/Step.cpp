@@ -12,11 +12,12 @@ void ApplyStep(SolverGrid& grid, const Step& step) {
 
 void AddSeenByAll(const SolverGrid& grid, std::initializer_list<int> cells, int d,
                   std::vector<Candidate>& out) {
-  for (int t = 0; t < 81; ++t) {
+  // A cell that sees all of them is among the peers of the first.
+  for (const std::int8_t t : PeersOf(*cells.begin())) {
     if (!grid.Has(t, d)) continue;
     bool seesAll = true;
     for (const int c : cells) seesAll = seesAll && Sees(t, c);
-    if (seesAll) out.push_back({static_cast<std::int8_t>(t), static_cast<std::int8_t>(d)});
+    if (seesAll) out.push_back({t, static_cast<std::int8_t>(d)});
   }
 }
 

@@ -46,14 +46,16 @@ struct Step {
   // candidates; -1 when no single house is.
   int House = -1;
   // Further houses: the line of locked candidates; the base houses and then the cover houses
-  // of a fish.
+  // of a fish; the two houses of a skyscraper or a kite.
   std::vector<int> Houses;
   // The cells that prove the step: the subset's cells, the fish's corners, the wing's pivot
-  // and then its pincers, the rectangle's corners with the one that keeps it open last.
+  // and then its pincers, the rectangle's corners with the one that keeps it open last, a
+  // skyscraper's or kite's four cells from one end to the other.
   std::vector<int> Cells;
   // The candidates of those cells where the wording names them (the wings), index for index.
   std::vector<DigitSet> CellDigits;
-  // The digits that prove it (the subset's digits, the fish's digit, the wing's digits).
+  // The digits that prove it: the single's, the subset's, the rectangle's two; the one digit
+  // of a fish, a single-digit pattern or colouring, and the digit a wing takes out.
   DigitSet Digits = 0;
   // A chain's candidates in order, from one end to the other, the links between them
   // alternating strong (either holds) and weak (not both); for simple colouring, the

@@ -181,10 +181,12 @@ std::string Sentence(const Step& step) {
              elims + ".";
     case Technique::SimpleColouring: {
       const auto split = static_cast<std::size_t>(step.Split);
+      const std::size_t size = step.Chain.size();
+      const auto every = [](std::size_t count) { return count == 2 ? " both " : " all "; };
       std::string text = "Linking the houses where " + DigitText(d) +
                          " can go in only two cells, either " + ColourText(step, 0, split) +
-                         " all hold it, or " + ColourText(step, split, step.Chain.size()) +
-                         " all do";
+                         every(split) + "hold it, or " + ColourText(step, split, size) +
+                         every(size - split) + "do";
       bool wrap = !step.Eliminations.empty();
       for (const Candidate& e : step.Eliminations) {
         bool coloured = false;

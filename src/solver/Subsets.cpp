@@ -77,7 +77,7 @@ bool FindHiddenSubset(const SolverGrid& grid, int size, Step& step) {
     if (open <= size) continue;
     for (int d = 1; d <= 9; ++d) {
       places[static_cast<std::size_t>(d)] = grid.PlacesOf(h, d);
-      const int n = std::popcount(places[static_cast<std::size_t>(d)]);
+      const int n = CountOfNine(places[static_cast<std::size_t>(d)]);
       if (n >= 2 && n <= size) members |= static_cast<std::uint16_t>(1u << (d - 1));
     }
     const bool found = ForEachCombination(members, size, [&](std::uint16_t chosen) {
@@ -85,7 +85,7 @@ bool FindHiddenSubset(const SolverGrid& grid, int size, Step& step) {
       for (int d = 1; d <= 9; ++d) {
         if ((chosen >> (d - 1)) & 1u) cells |= places[static_cast<std::size_t>(d)];
       }
-      if (std::popcount(cells) != size) return false;
+      if (CountOfNine(cells) != size) return false;
       const auto digits = static_cast<DigitSet>(chosen);
       std::vector<Candidate> eliminations;
       for (int i = 0; i < 9; ++i) {

@@ -2,10 +2,9 @@
 // graded index for index, and what cannot be graded.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "ShippedPuzzles.h"
 #include "solver/Explain.h"
 #include "solver/Grading.h"
 #include "solver/SolverGrid.h"
@@ -13,14 +12,7 @@
 namespace gridon {
 namespace {
 
-// Lines of the shipped library, by number.
-std::string ShippedLine(int n) {
-  std::ifstream in(std::filesystem::path(GRIDON_SOURCE_DIR) / "data" / "Puzzles.all",
-                   std::ios::binary);
-  std::string line;
-  for (int k = 1; k <= n; ++k) std::getline(in, line);
-  return line.substr(0, 81);
-}
+using testing::ShippedLine;
 
 struct GradeCase {
   int Line;

@@ -3,23 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "ShippedPuzzles.h"
 #include "solver/Hint.h"
 #include "solver/SolvingPath.h"
 
 namespace gridon {
 namespace {
 
-std::string ShippedLine(int n) {
-  std::ifstream in(std::filesystem::path(GRIDON_SOURCE_DIR) / "data" / "Puzzles.all",
-                   std::ios::binary);
-  std::string line;
-  for (int k = 1; k <= n; ++k) std::getline(in, line);
-  return line.substr(0, 81);
-}
+using testing::ShippedLine;
 
 HintBoard StartingBoard(int n) {
   const std::string line = ShippedLine(n);
@@ -83,6 +76,54 @@ TEST(HintTest, EliminationsThatComeFirstAreCarriedAndExplained) {
       EXPECT_NE(e.Digit, SolutionAt(board, {CellColumn(e.Cell), CellRow(e.Cell)}));
     }
   }
+}
+
+// Over every library puzzle that needs more than singles, at its first such step: the steps a
+// hint keeps are enough on their own. Their eliminations, taken out of the board's candidates,
+// leave the final single standing, and none of them takes out a solution digit.
+TEST(HintTest, TheStepsAHintKeepsAreEnoughForItsPlacement) {
+  int hard = 0;
+  for (std::size_t n = 1; n <= testing::ShippedLines().size(); ++n) {
+    const HintBoard board = BoardBeforeFirstHardStep(static_cast<int>(n));
+    DigitGrid filled = board.Given;
+    for (std::size_t x = 0; x < 9; ++x) {
+      for (std::size_t y = 0; y < 9; ++y) filled[x][y] += board.Entry[x][y];
+    }
+    SolverGrid grid = GridFromDigits(filled);
+    const Hint hint = MakeHint(board);
+    // An easy puzzle's board is full by then.
+    if (hint.Kind == HintKind::Solved) continue;
+    ASSERT_EQ(hint.Kind, HintKind::Step) << "line " << n;
+    if (hint.Steps.size() == 1 && LevelOf(hint.Steps[0].Kind) == Level::Easy) continue;
+    ++hard;
+    for (std::size_t k = 0; k + 1 < hint.Steps.size(); ++k) {
+      ASSERT_TRUE(hint.Steps[k].Placements.empty()) << "line " << n;
+      for (const Candidate& e : hint.Steps[k].Eliminations) {
+        ASSERT_TRUE(grid.Has(e.Cell, e.Digit)) << "line " << n;
+        ASSERT_NE(e.Digit, SolutionAt(board, {CellColumn(e.Cell), CellRow(e.Cell)}));
+        grid.Eliminate(e.Cell, e.Digit);
+      }
+    }
+    const Step& last = hint.Steps.back();
+    ASSERT_EQ(last.Placements.size(), 1u) << "line " << n;
+    const Candidate p = last.Placements[0];
+    EXPECT_EQ(p.Digit, SolutionAt(board, hint.Cell)) << "line " << n;
+    switch (last.Kind) {
+      case Technique::NakedSingle:
+        EXPECT_EQ(grid.Candidates[static_cast<std::size_t>(p.Cell)], DigitBit(p.Digit))
+            << "line " << n;
+        break;
+      case Technique::HiddenSingle:
+        EXPECT_EQ(CountOfNine(grid.PlacesOf(last.House, p.Digit)), 1) << "line " << n;
+        break;
+      case Technique::FullHouse:
+      case Technique::Trial:
+        break;
+      default:
+        ADD_FAILURE() << "line " << n << ": a hint ends in " << TechniqueName(last.Kind);
+    }
+  }
+  EXPECT_GT(hard, 250);
 }
 
 TEST(HintTest, PencilMarksThatHoldTheSolutionAreTheCellsCandidates) {

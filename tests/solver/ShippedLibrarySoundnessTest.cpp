@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <iostream>
 #include <string>
 
+#include "ShippedPuzzles.h"
 #include "solver/Grading.h"
 #include "solver/SolvingPath.h"
 #include "solver/StepWording.h"
@@ -15,21 +14,13 @@
 namespace gridon {
 namespace {
 
-constexpr std::size_t kLineBytes = 83;
-
-std::string ShippedBytes() {
-  std::ifstream in(std::filesystem::path(GRIDON_SOURCE_DIR) / "data" / "Puzzles.all",
-                   std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 TEST(ShippedLibrarySoundnessTest, NoStepContradictsAPuzzlesSolution) {
-  const std::string bytes = ShippedBytes();
-  ASSERT_EQ(bytes.size(), kLibrarySize * kLineBytes);
+  const std::vector<std::string>& lines = testing::ShippedLines();
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(kLibrarySize));
   std::array<int, kTechniqueCount> used{};
   int faults = 0;
   for (int n = 1; n <= kLibrarySize; ++n) {
-    const std::string_view line(bytes.data() + static_cast<std::size_t>(n - 1) * kLineBytes, 81);
+    const std::string_view line = lines[static_cast<std::size_t>(n - 1)];
     const DigitGrid solution = SolutionOfLine(line);
     const auto answer = [&](int t) {
       return solution[static_cast<std::size_t>(CellColumn(t))]
