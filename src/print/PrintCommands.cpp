@@ -43,12 +43,14 @@ void PrintCommands::OpenSheetDialog() {
     box->open();
     return;
   }
-  OpenSheetPrintDialog(window_, Printer(), checkedClues_(), sheetChoice_,
-                       [this](QPrinter& printer, const SheetChoice& choice) {
-                         if (!PrintSheetTo(printer, choice)) {
-                           ReportFailure(QStringLiteral("The puzzle sheet"));
-                         }
-                       });
+  const Level level = checkedLevel_ ? checkedLevel_() : Level::Ungraded;
+  const std::string_view levelName = level == Level::Ungraded ? "" : LevelName(level);
+  OpenSheetPrintDialog(
+      window_, Printer(), clues, sheetChoice_,
+      [this](QPrinter& printer, const SheetChoice& choice) {
+        if (!PrintSheetTo(printer, choice)) ReportFailure(QStringLiteral("The puzzle sheet"));
+      },
+      QString::fromUtf8(levelName.data(), static_cast<qsizetype>(levelName.size())));
 }
 
 bool PrintCommands::PrintGameTo(QPagedPaintDevice& device, PrintContent content) {
