@@ -46,8 +46,8 @@ void HintOverlay::Show(const std::vector<BoardCell>& cells, const QString& text)
   cells_ = cells;
   text_ = text;
   textBox_ = PlaceTextBox();
+  // Where it was stacked: under the notice panel, which covers the board while it shows.
   show();
-  raise();
   update();
 }
 

@@ -85,6 +85,20 @@ TEST_F(HintTest, ThreeStagesOutlineAndNameThenExplainThenPlaceAsOneUndoableStep)
   EXPECT_EQ(Screen(), before) << "no hint: every pixel as it was";
 }
 
+TEST_F(HintTest, AHintAskedForUnderTheNoticeStaysUnderIt) {
+  StartGame();
+  QWidget* nag = Find<QWidget>("Nag");
+  ASSERT_TRUE(nag->isVisible());
+  PressHint();
+  ASSERT_TRUE(Overlay()->isVisible());
+  const QImage screen = Screen();
+  EXPECT_EQ(screen.pixelColor(nag->geometry().center()),
+            nag->grab().toImage().pixelColor(nag->rect().center()))
+      << "the panel still covers the board";
+  const QList<QObject*> stack = Find<QWidget>("DrawingArea")->children();
+  EXPECT_LT(stack.indexOf(Overlay()), stack.indexOf(nag));
+}
+
 TEST_F(HintTest, TheHintLeavesWithEscapeAMoveOrAnEntryAndLeavesNoPixelBehind) {
   const QImage before = Screen();
   struct Case {
