@@ -71,7 +71,8 @@ bool PuzzleRefused(const gridon::CommandLine& commandLine, gridon::PuzzleTextRea
 int PrintSheet(const gridon::CommandLine& commandLine) {
   gridon::SystemClock clock;
   const gridon::SheetRequest request{commandLine.SheetFile, commandLine.SheetClues,
-                                     commandLine.SheetCount, commandLine.SheetPerPage};
+                                     commandLine.SheetCount, commandLine.SheetPerPage,
+                                     commandLine.SheetLevel};
   std::ostringstream errors;
   const int status = gridon::WritePuzzleSheetPdf(request, ProgramDirectory(), clock, errors);
   gridon::WriteErr(errors.str());

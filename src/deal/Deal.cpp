@@ -110,6 +110,17 @@ void DealNewPuzzle(GameState& state, BoardDrawing& board, GameHost& host, Random
 
 void DealNewPuzzle(GameState& state, BoardDrawing& board, GameHost& host, DealDraws& draws,
                    const Clock& clock) {
+  DealNewPuzzle(state, board, host, draws, clock, state.ClueIndex);
+}
+
+void DealNewPuzzle(GameState& state, BoardDrawing& board, GameHost& host, RandomSource& random,
+                   const Clock& clock, const ClueIndexTable& index) {
+  RandomSourceDraws draws(random);
+  DealNewPuzzle(state, board, host, draws, clock, index);
+}
+
+void DealNewPuzzle(GameState& state, BoardDrawing& board, GameHost& host, DealDraws& draws,
+                   const Clock& clock, const ClueIndexTable& index) {
   // The old game is being discarded: keys that arrive while the grid is drawn must not finish
   // it and paint its verdict over the new grid.
   state.Playing = false;
@@ -131,15 +142,14 @@ void DealNewPuzzle(GameState& state, BoardDrawing& board, GameHost& host, DealDr
     state.Playing = false;
     return;
   }
-  const int count = state.ClueIndex(clues, 0);
+  const int count = index(clues, 0);
   if (count <= 0) {
     state.Playing = false;
     return;
   }
   const int slot = PickSlot(draws.Draw(), count);
   draws.SeedFromClock(clock.SecondsSinceMidnight());
-  const std::optional<std::string_view> line =
-      UsableLine(state.Puzzles, state.ClueIndex(clues, slot));
+  const std::optional<std::string_view> line = UsableLine(state.Puzzles, index(clues, slot));
   if (!line) {
     state.Playing = false;
     return;

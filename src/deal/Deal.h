@@ -33,6 +33,14 @@ void DealNewPuzzle(GameState& state, BoardDrawing& board, GameHost& host, Random
 void DealNewPuzzle(GameState& state, BoardDrawing& board, GameHost& host, DealDraws& draws,
                    const Clock& clock);
 
+// The same deals picking among the puzzles `index` lists under the checked number of givens
+// instead of the whole library's index (a part of it, such as the puzzles of one level): the
+// draws, the reseed and the disguise are the New Puzzle command's, in the same order.
+void DealNewPuzzle(GameState& state, BoardDrawing& board, GameHost& host, RandomSource& random,
+                   const Clock& clock, const ClueIndexTable& index);
+void DealNewPuzzle(GameState& state, BoardDrawing& board, GameHost& host, DealDraws& draws,
+                   const Clock& clock, const ClueIndexTable& index);
+
 // A puzzle dealt away from the board: the givens and the solution of the disguised puzzle.
 struct DealtPuzzle {
   DigitGrid Given{};

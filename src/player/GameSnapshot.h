@@ -27,6 +27,8 @@ struct GameSnapshot {
   Verdict Outcome = Verdict::Open;
   // The game's clock, in whole seconds of play.
   std::int64_t ElapsedSeconds = 0;
+  // The hints the player asked for in this game.
+  std::int32_t HintsUsed = 0;
 
   bool operator==(const GameSnapshot&) const = default;
 };

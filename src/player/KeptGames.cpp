@@ -68,6 +68,7 @@ std::string KeptGameName(const KeptGame& game) {
 }
 
 bool PlayedPastDeal(const GameSnapshot& game) {
+  if (game.HintsUsed > 0) return true;
   for (std::size_t x = 0; x < 9; ++x) {
     for (std::size_t y = 0; y < 9; ++y) {
       if (game.Given[x][y] != 0) continue;

@@ -28,7 +28,8 @@ struct KeptGame {
 // saved, in local time ("30 clues, 4:12, 2026-12-14 20:15").
 std::string KeptGameName(const KeptGame& game);
 
-// Whether anyone has written an entry or a pencil mark into the game since it was dealt.
+// Whether anyone has written an entry or a pencil mark into the game since it was dealt, or
+// asked it for a hint.
 bool PlayedPastDeal(const GameSnapshot& game);
 
 enum class KeepOutcome {

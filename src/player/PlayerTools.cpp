@@ -51,6 +51,15 @@ void PlayerTools::ToggleMark(int digit) {
   ChangeMarks(digit);
 }
 
+void PlayerTools::PlaceDigit(int x, int y, int digit) {
+  if (!state_.Playing || x < 0 || x > 8 || y < 0 || y > 8 || digit < 1 || digit > 9) return;
+  if (CursorOnBoard(state_)) board_.DrawCell();
+  state_.CursorX = x;
+  state_.CursorY = y;
+  int charCode = kCodeOfZero + digit;
+  WriteDigit(charCode);
+}
+
 void PlayerTools::WriteDigit(int& charCode) {
   if (state_.Playing && IsDigitCode(charCode) && CursorOnBoard(state_)) {
     const int x = state_.CursorX;

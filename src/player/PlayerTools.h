@@ -44,6 +44,10 @@ class PlayerTools {
   // Ctrl with a digit: switches that mark in the cursor's cell, in either mode.
   void ToggleMark(int digit);
 
+  // Writes `digit` into (x, y) as its digit key would with the cursor there, whatever the pencil
+  // mode: one undoable step through the play rules, so the last digit gets its verdict.
+  void PlaceDigit(int x, int y, int digit);
+
   void SetPencilMode(bool on) { pencilMode_ = on; }
   bool PencilMode() const { return pencilMode_; }
   // Edit > "Remove Marks on Entry": a digit written takes its mark out of every other cell of
@@ -72,6 +76,9 @@ class PlayerTools {
   // Counts every change to the game that went through the history: recorded, undone or redone.
   // The saved game follows it.
   std::uint64_t Changes() const { return changes_; }
+  // A change to the game that the history does not hold, such as one more hint used: counted
+  // all the same, so the saved game follows it.
+  void NoteUnrecordedChange() { ++changes_; }
 
  private:
   bool BeginDeal();

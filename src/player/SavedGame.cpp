@@ -12,9 +12,28 @@ namespace {
 constexpr std::string_view kFormatName = "gridon-saved-game";
 constexpr int kCells = 81;
 
-enum Field { kDifficulty, kElapsed, kCursor, kVerdict, kGiven, kSolution, kEntry, kMarks, kFields };
+enum Field {
+  kDifficulty,
+  kElapsed,
+  kCursor,
+  kVerdict,
+  kGiven,
+  kSolution,
+  kEntry,
+  kMarks,
+  kHints,
+  kFields
+};
 constexpr std::array<std::string_view, kFields> kFieldNames = {
-    "difficulty", "elapsed", "cursor", "verdict", "given", "solution", "entry", "marks"};
+    "difficulty", "elapsed", "cursor", "verdict", "given", "solution", "entry", "marks", "hints"};
+
+// Format 1 has no hint count; format 2 adds it, and is written only for a game that used hints,
+// so a game without them stays readable by every build.
+constexpr int kFormatWithHints = 2;
+
+bool FieldInFormat(int field, std::int64_t format) {
+  return field != kHints || format >= kFormatWithHints;
+}
 
 constexpr std::array<std::string_view, 3> kVerdictNames = {"open", "solved", "crossed"};
 
@@ -120,6 +139,7 @@ class Reader {
   bool ReadValue(Field field, std::string_view value, SavedGame& saved);
 
   DigitGrid playerEntry_{};
+  std::int64_t format_ = 0;
 };
 
 bool Reader::ReadFields(std::string_view text, SavedGame& saved) {
@@ -150,12 +170,14 @@ bool Reader::ReadFields(std::string_view text, SavedGame& saved) {
         return Refuse("it was saved by a newer Gridon (file format " + std::to_string(*format) +
                       "; this one reads format " + std::to_string(kSavedGameFormat) + ")");
       }
+      format_ = *format;
     }
     // A line without its line end is where the text broke off.
     if (end == std::string_view::npos) return Refuse(where + " is cut short");
     if (lineNumber == 1) continue;
     const auto named = std::find(kFieldNames.begin(), kFieldNames.end(), key);
-    if (named == kFieldNames.end() || space == std::string_view::npos) {
+    if (named == kFieldNames.end() || space == std::string_view::npos ||
+        !FieldInFormat(static_cast<int>(named - kFieldNames.begin()), format_)) {
       return Refuse(where + " is not a field of a saved game");
     }
     const auto field = static_cast<Field>(named - kFieldNames.begin());
@@ -168,7 +190,7 @@ bool Reader::ReadFields(std::string_view text, SavedGame& saved) {
     if (!ReadValue(field, value, saved)) return Refuse(where + ", \"" + name + "\": " + Fault);
   }
   for (int field = 0; field < kFields; ++field) {
-    if (seenOnLine[static_cast<std::size_t>(field)] == 0) {
+    if (seenOnLine[static_cast<std::size_t>(field)] == 0 && FieldInFormat(field, format_)) {
       return Refuse("the field \"" + std::string(kFieldNames[static_cast<std::size_t>(field)]) +
                     "\" is missing");
     }
@@ -223,6 +245,12 @@ bool Reader::ReadValue(Field field, std::string_view value, SavedGame& saved) {
         return Refuse("it must be 81 cells one space apart, each \".\" or digits 1 to 9 rising");
       }
       return true;
+    case kHints: {
+      const auto number = ReadNumber(value, 9);
+      if (!number) return Refuse("it must be a whole number of hints from 0 to 999999999");
+      game.HintsUsed = static_cast<std::int32_t>(*number);
+      return true;
+    }
     case kFields:
       break;
   }
@@ -280,11 +308,16 @@ std::string FormatSavedGame(const SavedGame& saved) {
   const GameSnapshot& game = saved.Game;
   const auto verdict = static_cast<std::size_t>(game.Outcome);
   std::string text;
-  text += std::string(kFormatName) + " " + std::to_string(kSavedGameFormat) + "\n";
+  const bool hints = game.HintsUsed > 0;
+  text += std::string(kFormatName) + " " + std::to_string(hints ? kFormatWithHints : 1) + "\n";
   text += "difficulty " + std::to_string(saved.Difficulty) + "\n";
   text += "elapsed " +
           std::to_string(std::clamp<std::int64_t>(game.ElapsedSeconds, 0, kMostElapsedSeconds)) +
           "\n";
+  if (hints) {
+    text += "hints " + std::to_string(std::min<std::int64_t>(game.HintsUsed, kMostElapsedSeconds)) +
+            "\n";
+  }
   text += "cursor " + std::to_string(game.CursorX) + " " + std::to_string(game.CursorY) + "\n";
   text += "verdict " + std::string(verdict < kVerdictNames.size() ? kVerdictNames[verdict] : "?") +
           "\n";

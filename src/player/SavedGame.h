@@ -12,8 +12,9 @@
 
 namespace gridon {
 
-// The format this build writes and the newest it reads.
-inline constexpr int kSavedGameFormat = 1;
+// The newest format this build reads and writes: 2 adds the hint count to format 1, and is
+// written only for a game that used hints.
+inline constexpr int kSavedGameFormat = 2;
 // A saved game is about 600 bytes; a longer text is refused before it is read.
 inline constexpr std::size_t kMostSavedGameBytes = 64 * 1024;
 // The clock of a saved game: at most 999,999,999 seconds, some 31 years of play.
@@ -28,9 +29,12 @@ struct SavedGame {
 };
 
 // The file's text, lines ending LF:
-//   gridon-saved-game 1                  the format's name and version, always first
+//   gridon-saved-game 1                  the format's name and version, always first: 2 when
+//                                        the game used hints, 1 otherwise
 //   difficulty 30                        the checked Difficulty item, 25..36
 //   elapsed 125                          seconds of play, 0..999999999
+//   hints 2                              hints used, 1..999999999: format 2 only, and there
+//                                        always
 //   cursor 4 4                           column and row of the cursor, from 0
 //   verdict open                         open, solved or crossed
 //   given <81 characters>                row by row: "1".."9" a given, "." none

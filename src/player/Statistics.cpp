@@ -5,12 +5,13 @@
 #include <charconv>
 #include <cstdio>
 
+#include "solver/Levels.h"
+
 namespace gridon {
 namespace {
 
 constexpr std::string_view kHeader = "gridon statistics 1";
 constexpr std::int64_t kMostSeconds = 100LL * 365 * 24 * 3600;
-constexpr std::size_t kMostLevelLength = 32;
 
 // The whole token as a number from `least` to `most`.
 std::optional<std::int64_t> NumberOf(std::string_view token, std::int64_t least,
@@ -22,10 +23,12 @@ std::optional<std::int64_t> NumberOf(std::string_view token, std::int64_t least,
   return value;
 }
 
+// A level is one of the solver's level names, as it wrote them.
 bool IsLevelName(std::string_view token) {
-  if (token.empty() || token.size() > kMostLevelLength) return false;
-  return std::all_of(token.begin(), token.end(),
-                     [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; });
+  for (int level = 1; level <= kLevelCount; ++level) {
+    if (token == LevelName(static_cast<Level>(level))) return true;
+  }
+  return false;
 }
 
 std::vector<std::string_view> Words(std::string_view line) {

@@ -56,6 +56,10 @@ class UndoHistory {
   void StepBack();
   void StepForward();
 
+  // The steps done, oldest first: Done(DoneCount() - 1) is the one the next undo takes back.
+  std::size_t DoneCount() const { return done_; }
+  const UndoStep& Done(std::size_t index) const { return steps_[index]; }
+
   // The last step done, which a deal in progress completes once its new game stands.
   UndoStep* LastDone() { return CanUndo() ? &steps_[done_ - 1] : nullptr; }
 

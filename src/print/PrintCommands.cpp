@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <utility>
 
+#include "core/GameConstants.h"
 #include "core/ProgramInfo.h"
 #include "print/PagePainter.h"
 #include "print/PdfFile.h"
@@ -32,27 +33,61 @@ void PrintCommands::OpenGameDialog() {
 }
 
 void PrintCommands::OpenSheetDialog() {
-  OpenSheetPrintDialog(window_, Printer(), checkedClues_(), sheetChoice_,
-                       [this](QPrinter& printer, const SheetChoice& choice) {
-                         if (!PrintSheetTo(printer, choice)) {
-                           ReportFailure(QStringLiteral("The puzzle sheet"));
-                         }
-                       });
+  const int clues = checkedClues_();
+  if (SheetIndex(clues) == nullptr) {
+    const Level level = checkedLevel_();
+    auto* box = new QMessageBox(
+        QMessageBox::Information, QString::fromUtf8(kGameTitle),
+        QString::fromStdString(NoPuzzleOfLevelText(
+            level, clues,
+            levels_->GivensWith(level, kFewestDifficultyGivens, kMostDifficultyGivens))),
+        QMessageBox::Ok, window_);
+    box->setObjectName(QStringLiteral("NoPuzzleOfLevel"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return;
+  }
+  const Level level = checkedLevel_ ? checkedLevel_() : Level::Ungraded;
+  const std::string_view levelName = level == Level::Ungraded ? "" : LevelName(level);
+  OpenSheetPrintDialog(
+      window_, Printer(), clues, sheetChoice_,
+      [this](QPrinter& printer, const SheetChoice& choice) {
+        if (!PrintSheetTo(printer, choice)) ReportFailure(QStringLiteral("The puzzle sheet"));
+      },
+      QString::fromUtf8(levelName.data(), static_cast<qsizetype>(levelName.size())));
 }
 
 bool PrintCommands::PrintGameTo(QPagedPaintDevice& device, PrintContent content) {
   return Paint(device, {LayOutGamePage(state_, content, PaperSize(device))});
 }
 
+void PrintCommands::DealByLevel(LibraryLevels& levels, std::function<Level()> checkedLevel) {
+  levels_ = &levels;
+  checkedLevel_ = std::move(checkedLevel);
+}
+
+const ClueIndexTable* PrintCommands::SheetIndex(int clues) {
+  const Level level = checkedLevel_ ? checkedLevel_() : Level::Ungraded;
+  if (levels_ == nullptr || level == Level::Ungraded) return &state_.ClueIndex;
+  const ClueIndexTable& index = levels_->IndexOf(level, clues);
+  return index(clues, 0) > 0 ? &index : nullptr;
+}
+
 bool PrintCommands::PrintSheetTo(QPagedPaintDevice& device, const SheetChoice& choice) {
   const int clues = checkedClues_();
-  const auto sheet =
-      DealPuzzleSheet(state_.Puzzles, state_.ClueIndex, clues, choice.Count, sheetRandom_, clock_);
-  if (!sheet) {
-    failure_ = QStringLiteral("the library has no puzzle with %1 givens").arg(clues);
+  const ClueIndexTable* index = SheetIndex(clues);
+  if (index == nullptr) {
+    failure_ = QStringLiteral("the library has no puzzle of this level with %1 clues").arg(clues);
     return false;
   }
-  auto pages = LayOutPuzzleSheet(*sheet, clues, choice.PerPage, PaperSize(device));
+  const auto sheet =
+      DealPuzzleSheet(state_.Puzzles, *index, clues, choice.Count, sheetRandom_, clock_);
+  if (!sheet) {
+    failure_ = QStringLiteral("the library has no puzzle with %1 clues").arg(clues);
+    return false;
+  }
+  auto pages =
+      LayOutPuzzleSheet(*sheet, clues, choice.PerPage, PaperSize(device), SheetLevelNames(*sheet));
   if (auto* printer = dynamic_cast<QPrinter*>(&device)) {
     pages = PagesToPrint(std::move(pages), *printer);
   }

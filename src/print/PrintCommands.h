@@ -11,6 +11,7 @@
 #include "core/Clock.h"
 #include "core/GameState.h"
 #include "core/RandomSource.h"
+#include "player/LibraryLevels.h"
 #include "print/PrintDialogs.h"
 #include "print/PrintLayout.h"
 
@@ -18,9 +19,9 @@ class QPagedPaintDevice;
 
 namespace gridon {
 
-// Print... and Print Puzzle Sheet...: each dialog starts from the last choice made in it, and a
-// failure is told in a box over the window. Sheets deal from a source of their own, so the
-// game's draws are the same with or without them.
+// Print... and Print Puzzle Sheet... (each puzzle's level under its number): each dialog starts
+// from the last choice made in it, and a failure is told in a box over the window. Sheets deal from
+// a source of their own, so the game's draws are the same with or without them.
 class PrintCommands {
  public:
   // `checkedClues` gives the checked Difficulty, the givens a sheet's puzzles have.
@@ -29,6 +30,10 @@ class PrintCommands {
 
   PrintCommands(const PrintCommands&) = delete;
   PrintCommands& operator=(const PrintCommands&) = delete;
+
+  // Sheets deal puzzles of the level `checkedLevel` gives (Level::Ungraded for any), from
+  // `levels`; without this call, from any level.
+  void DealByLevel(LibraryLevels& levels, std::function<Level()> checkedLevel);
 
   void OpenGameDialog();
   void OpenSheetDialog();
@@ -41,6 +46,8 @@ class PrintCommands {
   const QString& LastFailure() const { return failure_; }
 
  private:
+  // The index a sheet deals from; null when the checked level has no puzzle with `clues` givens.
+  const ClueIndexTable* SheetIndex(int clues);
   // Made at the first dialog, so that a game never printed never asks for a printer.
   QPrinter& Printer();
   // Paints the pages on the device; a printer that prints to a PDF file gets the file whole or
@@ -52,6 +59,8 @@ class PrintCommands {
   const GameState& state_;
   const Clock& clock_;
   const std::function<int()> checkedClues_;
+  LibraryLevels* levels_ = nullptr;
+  std::function<Level()> checkedLevel_;
   RandomSource sheetRandom_;
   std::unique_ptr<QPrinter> printer_;
   PrintContent content_ = PrintContent::GivensOnly;

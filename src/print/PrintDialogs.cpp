@@ -59,7 +59,8 @@ void OpenGamePrintDialog(QWidget* parent, QPrinter& printer, PrintContent& conte
 }
 
 void OpenSheetPrintDialog(QWidget* parent, QPrinter& printer, int clues, SheetChoice& choice,
-                          std::function<void(QPrinter&, const SheetChoice&)> print) {
+                          std::function<void(QPrinter&, const SheetChoice&)> print,
+                          const QString& level) {
   QPrintDialog* dialog = MakeDialog(parent, printer, QStringLiteral("Print Puzzle Sheet"),
                                     QStringLiteral("PrintSheetDialog"));
   // A sheet's pages are known only once it is dealt: any range may be asked for.
@@ -67,11 +68,18 @@ void OpenSheetPrintDialog(QWidget* parent, QPrinter& printer, int clues, SheetCh
   auto* tab = new QWidget;
   tab->setWindowTitle(QStringLiteral("Puzzle Sheet"));
   auto* form = new QFormLayout(tab);
-  auto* about = new QLabel(QStringLiteral("Puzzles with %1 clues, as File > Difficulty is set, "
-                                          "each dealt afresh. Their solutions follow on a last "
-                                          "page.")
-                               .arg(clues),
-                           tab);
+  const QString what =
+      level.isEmpty()
+          ? QStringLiteral("Puzzles with %1 clues, as File > Difficulty is set").arg(clues)
+          : QStringLiteral(
+                "%1 puzzles with %2 clues, as File > Difficulty and File > Level "
+                "are set")
+                .arg(level)
+                .arg(clues);
+  auto* about = new QLabel(
+      what + QStringLiteral(", each dealt afresh, each with its level under its number. Their "
+                            "solutions follow."),
+      tab);
   about->setWordWrap(true);
   form->addRow(about);
   auto* count = new QSpinBox(tab);

@@ -22,8 +22,10 @@ struct SheetChoice {
 void OpenGamePrintDialog(QWidget* parent, QPrinter& printer, PrintContent& content,
                          std::function<void(QPrinter&, PrintContent)> print);
 
-// Asks where to print and how many puzzles with `clues` givens, 4 or 6 to a page.
+// Asks where to print and how many puzzles with `clues` givens, 4 or 6 to a page; `level` names
+// the puzzles' level when File > Level has one checked, and is empty for any level.
 void OpenSheetPrintDialog(QWidget* parent, QPrinter& printer, int clues, SheetChoice& choice,
-                          std::function<void(QPrinter&, const SheetChoice&)> print);
+                          std::function<void(QPrinter&, const SheetChoice&)> print,
+                          const QString& level = {});
 
 }  // namespace gridon

@@ -138,7 +138,8 @@ BoardGrid LargestGrid(int count, const PageRect& area, double largest) {
 }
 
 // Places board `index` of a grid and its number above it.
-PageRect PlaceBoard(PrintedPage& page, const BoardGrid& grid, int index, const std::string& label) {
+PageRect PlaceBoard(PrintedPage& page, const BoardGrid& grid, int index, const std::string& label,
+                    const std::string& level = {}) {
   const double slotWidth = grid.Area.Width / grid.Columns;
   const double slotHeight = grid.Area.Height / grid.Rows;
   const int column = index % grid.Columns;
@@ -148,10 +149,24 @@ PageRect PlaceBoard(PrintedPage& page, const BoardGrid& grid, int index, const s
   const double y =
       grid.Area.Y + slotHeight * row + (slotHeight - grid.Side - labelHeight) / 2.0 + labelHeight;
   // Never larger than the page's heading.
-  page.Texts.push_back({{x, y - labelHeight, grid.Side, labelHeight},
+  if (level.empty()) {
+    page.Texts.push_back({{x, y - labelHeight, grid.Side, labelHeight},
+                          label,
+                          std::min(labelHeight * 0.6, kLabelSize),
+                          TextWeight::Bold});
+    return {x, y, grid.Side, grid.Side};
+  }
+  // The number and the level under it share the number's line.
+  const double numberHeight = labelHeight * 0.6;
+  const double levelHeight = labelHeight - numberHeight;
+  page.Texts.push_back({{x, y - labelHeight, grid.Side, numberHeight},
                         label,
-                        std::min(labelHeight * 0.6, kLabelSize),
+                        std::min(numberHeight * 0.8, kLabelSize),
                         TextWeight::Bold});
+  page.Texts.push_back({{x, y - levelHeight, grid.Side, levelHeight},
+                        level,
+                        std::min(levelHeight * 0.75, kLabelSize * 0.75),
+                        TextWeight::Regular});
   return {x, y, grid.Side, grid.Side};
 }
 
@@ -182,7 +197,8 @@ PrintedPage LayOutGamePage(const GameState& state, PrintContent content, PageSiz
 }
 
 std::vector<PrintedPage> LayOutPuzzleSheet(const std::vector<DealtPuzzle>& puzzles, int clues,
-                                           int perPage, PageSize page) {
+                                           int perPage, PageSize page,
+                                           const std::vector<std::string>& levels) {
   std::vector<PrintedPage> pages;
   const int count = static_cast<int>(puzzles.size());
   if (count == 0) return pages;
@@ -198,8 +214,10 @@ std::vector<PrintedPage> LayOutPuzzleSheet(const std::vector<DealtPuzzle>& puzzl
     AddHeading(printed, page, kMargin, heading);
     for (int k = first; k < std::min(count, first + perPage); ++k) {
       const DealtPuzzle& puzzle = puzzles[static_cast<std::size_t>(k)];
+      const auto slot = static_cast<std::size_t>(k);
       const PageRect square =
-          PlaceBoard(printed, puzzleGrid, k - first, "Puzzle " + std::to_string(k + 1));
+          PlaceBoard(printed, puzzleGrid, k - first, "Puzzle " + std::to_string(k + 1),
+                     slot < levels.size() ? levels[slot] : std::string());
       AddBoard(printed, square, {&puzzle.Given, &puzzle.Given, nullptr});
     }
   }

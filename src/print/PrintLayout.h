@@ -79,8 +79,10 @@ std::string GameHeading(int givens);
 PrintedPage LayOutGamePage(const GameState& state, PrintContent content, PageSize page);
 
 // The puzzles `perPage` to a page (4 or 6), numbered from 1, then their solutions, smaller and
-// numbered to match, on as few pages as keep their digits at least 3 mm tall.
+// numbered to match, on as few pages as keep their digits at least 3 mm tall. With `levels` (one
+// name a puzzle), each puzzle's level stands under its number.
 std::vector<PrintedPage> LayOutPuzzleSheet(const std::vector<DealtPuzzle>& puzzles, int clues,
-                                           int perPage, PageSize page);
+                                           int perPage, PageSize page,
+                                           const std::vector<std::string>& levels = {});
 
 }  // namespace gridon

@@ -2,6 +2,7 @@
 #include "print/PuzzleSheet.h"
 
 #include "deal/DealDraws.h"
+#include "solver/Grading.h"
 
 namespace gridon {
 
@@ -19,6 +20,15 @@ std::optional<std::vector<DealtPuzzle>> DealPuzzleSheet(const PuzzleLines& puzzl
     sheet.push_back(*dealt);
   }
   return sheet;
+}
+
+std::vector<std::string> SheetLevelNames(const std::vector<DealtPuzzle>& sheet) {
+  std::vector<std::string> names;
+  names.reserve(sheet.size());
+  for (const DealtPuzzle& puzzle : sheet) {
+    names.emplace_back(LevelName(GradePuzzle(puzzle.Given, puzzle.Solution).Level));
+  }
+  return names;
 }
 
 }  // namespace gridon

@@ -25,4 +25,7 @@ std::optional<std::vector<DealtPuzzle>> DealPuzzleSheet(const PuzzleLines& puzzl
                                                         int count, RandomSource& random,
                                                         const Clock& clock);
 
+// The level of each of the sheet's puzzles, by name, in order.
+std::vector<std::string> SheetLevelNames(const std::vector<DealtPuzzle>& sheet);
+
 }  // namespace gridon

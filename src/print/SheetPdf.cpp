@@ -10,6 +10,7 @@
 #include "core/GameState.h"
 #include "core/RandomSource.h"
 #include "library/LibraryLoader.h"
+#include "player/LibraryLevels.h"
 #include "print/PagePainter.h"
 #include "print/PdfFile.h"
 
@@ -28,9 +29,21 @@ int WritePuzzleSheetPdf(const SheetRequest& request, const std::filesystem::path
   if (notUpdated) errors << "gridon: " << *notUpdated << '\n';
   BuildClueIndex(library);
 
+  LibraryLevels levels(library.Puzzles, library.ClueIndex);
+  const bool anyLevel = request.Level == Level::Ungraded;
+  const ClueIndexTable& index =
+      anyLevel ? library.ClueIndex : levels.IndexOf(request.Level, request.Clues);
+  if (!anyLevel && index(request.Clues, 0) == 0) {
+    errors << "gridon: "
+           << NoPuzzleOfLevelText(
+                  request.Level, request.Clues,
+                  levels.GivensWith(request.Level, kFewestDifficultyGivens, kMostDifficultyGivens))
+           << '\n';
+    return kFailed;
+  }
   RandomSource sheetRandom;
-  const auto sheet = DealPuzzleSheet(library.Puzzles, library.ClueIndex, request.Clues,
-                                     request.Count, sheetRandom, clock);
+  const auto sheet =
+      DealPuzzleSheet(library.Puzzles, index, request.Clues, request.Count, sheetRandom, clock);
   if (!sheet) {
     errors << "gridon: the library has no puzzle with " << request.Clues << " clues\n";
     return kFailed;
@@ -50,7 +63,8 @@ int WritePuzzleSheetPdf(const SheetRequest& request, const std::filesystem::path
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setTitle(QStringLiteral("Gridon puzzles with %1 clues").arg(request.Clues));
     writer.setCreator(QStringLiteral("Gridon"));
-    const auto pages = LayOutPuzzleSheet(*sheet, request.Clues, request.PerPage, PaperSize(writer));
+    const auto pages = LayOutPuzzleSheet(*sheet, request.Clues, request.PerPage, PaperSize(writer),
+                                         SheetLevelNames(*sheet));
     if (!PaintPages(writer, pages)) return fail("the PDF could not be made");
   }
   if (const auto why = WritePdfFile(request.File, pdf.data())) return fail(*why);

@@ -24,6 +24,7 @@ const QString kPrintSheet = QStringLiteral("print-sheet");
 const QString kGivens = QStringLiteral("givens");
 const QString kCount = QStringLiteral("count");
 const QString kPerPage = QStringLiteral("per-page");
+const QString kLevel = QStringLiteral("level");
 const QString kHelp = QStringLiteral("help");
 const QString kHelpAll = QStringLiteral("help-all");
 const QString kVersionOption = QStringLiteral("version");
@@ -80,6 +81,19 @@ const ToolkitOption* ToolkitOptionOf(const QString& argument, bool& inlineValue)
 
 // The game's options. Qt's own help and version options would, from process(), end the program
 // by themselves, and --help-all would need the toolkit started; these only answer.
+// "Level of each sheet puzzle: 1 Easy, 2 Moderate, ... (default any)."
+QString LevelOptionHelp() {
+  QString text = QStringLiteral("Level of each sheet puzzle:");
+  for (int n = 1; n <= kLevelCount; ++n) {
+    const std::string_view name = LevelName(static_cast<Level>(n));
+    text += QStringLiteral(" %1 %2%3")
+                .arg(n)
+                .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())))
+                .arg(n < kLevelCount ? QStringLiteral(",") : QStringLiteral(" (default any)."));
+  }
+  return text;
+}
+
 void AddOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(QString::fromUtf8(kDescription) +
                                    QStringLiteral(".\nWithout options it opens the game window."));
@@ -114,6 +128,7 @@ void AddOptions(QCommandLineParser& parser) {
                              .arg(kSmallSheetPage)
                              .arg(kLargeSheetPage),
                          QStringLiteral("4|6")));
+  parser.addOption(QCommandLineOption(kLevel, LevelOptionHelp(), QStringLiteral("N")));
   parser.addOption(
       QCommandLineOption({QStringLiteral("h"), kHelp}, QStringLiteral("Show this text and end.")));
   parser.addOption(QCommandLineOption(
@@ -226,7 +241,7 @@ int WholeNumberOption(const QCommandLineParser& parser, const QString& option, i
 // The sheet's options, checked; they mean nothing without --print-sheet.
 void ReadSheetOptions(const QCommandLineParser& parser, CommandLine& parsed) {
   if (!parser.isSet(kPrintSheet)) {
-    for (const QString& option : {kGivens, kCount, kPerPage}) {
+    for (const QString& option : {kGivens, kCount, kPerPage, kLevel}) {
       if (parser.isSet(option)) {
         parsed.Error = "--" + option.toStdString() + " belongs with --print-sheet";
         return;
@@ -254,6 +269,9 @@ void ReadSheetOptions(const QCommandLineParser& parser, CommandLine& parsed) {
       parser, kPerPage, kLargeSheetPage,
       [](int value) { return value == kSmallSheetPage || value == kLargeSheetPage; },
       std::to_string(kSmallSheetPage) + " or " + std::to_string(kLargeSheetPage), parsed);
+  if (!parsed.Error.empty()) return;
+  parsed.SheetLevel = static_cast<Level>(
+      WholeNumberOption(parser, kLevel, 1, kLevelCount, static_cast<int>(Level::Ungraded), parsed));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The game's command line, read with Qt's parser: no argument plays; --puzzle TEXT plays that
 // puzzle once start-up has dealt; --write-puzzle-set writes "Puzzles.txt"; --print-sheet writes a
-// puzzle sheet as PDF; --help, --help-all and --version answer and end.
+// puzzle sheet as PDF (of one level with --level); --help, --help-all and --version answer and end.
 #pragma once
 
 #include <QStringList>
@@ -10,6 +10,7 @@
 #include "core/GameConstants.h"
 #include "print/PrintLayout.h"
 #include "print/PuzzleSheet.h"
+#include "solver/Levels.h"
 
 namespace gridon {
 
@@ -29,6 +30,8 @@ struct CommandLine {
   int SheetClues = kMostDifficultyGivens;
   int SheetCount = kDefaultSheetPuzzles;
   int SheetPerPage = kLargeSheetPage;
+  // --level: the sheet puzzles' level; Level::Ungraded for any.
+  Level SheetLevel = Level::Ungraded;
   // Set when an argument is not understood; the program then prints the usage and fails.
   std::string Error;
 };

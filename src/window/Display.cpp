@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QString>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -23,11 +24,15 @@
 #include "library/LibraryLoader.h"
 #include "player/GameOnBoard.h"
 #include "player/PuzzleEntry.h"
+#include "player/RightBoard.h"
 #include "player/StatisticsFile.h"
+#include "solver/Grading.h"
+#include "solver/Levels.h"
 #include "window/FileMenu.h"
 #include "window/FocusReturn.h"
 #include "window/HelpMenu.h"
 #include "window/KeyInput.h"
+#include "window/LevelMessage.h"
 #include "window/PuzzleClipboard.h"
 #include "window/StillCaret.h"
 #include "window/WindowIcon.h"
@@ -45,6 +50,11 @@ constexpr const char* kLoadingTitle = "Loading...";
 constexpr int kDigitColumnLeft = 400;
 // The window's foreground colour once the library is loaded.
 constexpr Colour kForegroundWhite{255, 255, 255};
+
+bool IsModifierKey(int key) {
+  return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+         key == Qt::Key_Meta || key == Qt::Key_AltGr;
+}
 
 QString FromStd(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -88,13 +98,19 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
   nag_ = new NoticePanel(view_);
   connect(nag_->Continue(), &QPushButton::clicked, this, [this] { PressContinue(); });
 
+  // Before the pause cover, which must hide a showing hint too.
+  hints_ = std::make_unique<HintController>(
+      state_, view_, nag_, [this](int x, int y, int digit) { tools_.PlaceDigit(x, y, digit); });
+
   pauseCover_ = new PauseCover(view_);
   pauseCover_->OnClick = [this] { Resume(); };
 
   BuildMenus();
+  printing_.DealByLevel(libraryLevels_, [this] { return levelMenu_->Checked(); });
   new FocusReturn(*this, [this] { FocusMyFocus(); });
   gameTime_ = std::make_unique<WindowClock>(clock_, *this, *nag_);
   saveStatus_ = new SaveStatus(*menuBar());
+  levelLabel_ = new LevelLabel(menuBar());
   gameTime_->AddCover(*pauseCover_);
   qApp->installEventFilter(this);
   // The fixed size is settled before the window exists on screen, so showing it changes no size
@@ -126,6 +142,7 @@ void Display::BuildMenus() {
                             .Quit = [this] { close(); }},
                            menuBar());
   menuBar()->addMenu(fileMenu_);
+  levelMenu_ = new LevelMenu(fileMenu_, fileMenu_->findChild<QMenu*>(QStringLiteral("NC")));
   entryItems_ = AddPuzzleEntryItems(
       *fileMenu_, [this] { EnterPuzzle(); }, [this] { StartPuzzle(); });
   AddStatisticsItem(*fileMenu_, [this] { ShowStatistics(this, statistics_); });
@@ -138,7 +155,10 @@ void Display::BuildMenus() {
                                   RefreshAccents();
                                 },
                             .CopyPuzzle = [this] { CopyPuzzle(); },
-                            .PastePuzzle = [this] { PastePuzzle(); }},
+                            .PastePuzzle = [this] { PastePuzzle(); },
+                            .Hint = [this] { Hint(); },
+                            .BackToLastRightBoard = [this] { BackToLastRightBoard(); },
+                            .FillPencilMarks = [this] { FillPencilMarks(); }},
                            menuBar());
   menuBar()->addMenu(editMenu_);
 
@@ -226,10 +246,18 @@ LoadResult Display::RunStartUp() {
   state_.QuitFlag = true;                     // 13
   OpenInput();
   random_.SeedFromClock(clock_.SecondsSinceMidnight());  // 14
-  DealNewPuzzle(state_, *this, *this, random_, clock_);  // 15
+  // 15: a remembered Level deals by its level, when the checked givens have one.
+  if (levelMenu_->Checked() == Level::Ungraded ||
+      libraryLevels_.IndexOf(levelMenu_->Checked(), CheckedClues())(CheckedClues(), 0) == 0) {
+    DealNewPuzzle(state_, *this, *this, random_, clock_);
+  } else {
+    DealNewPuzzle(state_, *this, *this, random_, clock_,
+                  libraryLevels_.IndexOf(levelMenu_->Checked(), CheckedClues()));
+  }
   StartGameTime();
   SetTitle(kGameTitle);  // 16
   LookForSavedGame();
+  FollowLevel();
   return {LoadOutcome::Running, {}};
 }
 
@@ -307,7 +335,7 @@ void Display::ShowSuccess() {
   renderer_.ShowSuccess();
   CountSolvedGame();
   ShowDrawing();
-  narration_.SuccessShown(gameTime_->Time().Text());
+  narration_.SuccessShown(TimeWithHints(gameTime_->Time().Text(), hints_->Used()));
 }
 
 // The view repaints from the surface the next time events run.
@@ -320,9 +348,10 @@ void Display::LetEventsRun() {
 }
 
 template <typename Handler>
-void Display::RunHandler(Handler handler) {
+void Display::RunHandler(Handler handler, bool keepsHint) {
   // Whatever the player does next, the board is in sight for it.
   Resume();
+  if (!keepsHint) hints_->Leave();
   ++handlersRunning_;
   deepestHandlerNesting_ = std::max(deepestHandlerNesting_, handlersRunning_);
   struct Leave {
@@ -332,6 +361,7 @@ void Display::RunHandler(Handler handler) {
   handler();
   RefreshAccents();
   UpdateEditMenu();
+  FollowLevel();
   // The verdict closes play and stops the time; it is read after every handler, which is where
   // play can close.
   gameTime_->FollowPlay(state_.Playing);
@@ -365,11 +395,13 @@ void Display::EndProgram() {
 GameSnapshot Display::CurrentGame() {
   GameSnapshot game = CaptureGame(state_);
   game.ElapsedSeconds = gameTime_->Time().ElapsedSeconds();
+  game.HintsUsed = hints_->Used();
   return game;
 }
 
 void Display::RestoreGame(const GameSnapshot& game) {
   restoringGame_ = true;
+  hints_->SetUsed(game.HintsUsed);
   PutGameOnBoard(state_, *this, game);
   restoringGame_ = false;
   RestoreGameTime(game.ElapsedSeconds);
@@ -458,6 +490,7 @@ void Display::KeepGamesIn(std::filesystem::path folder) {
   StatisticsLoad load = ReadStatisticsFile(statisticsFile_);
   if (!load.Error.empty()) ReportError(load.Error);
   statistics_ = std::move(load.Read);
+  levelMenu_->RememberIn(folder);
   keeper_.KeepGamesIn(std::move(folder));
 }
 
@@ -468,8 +501,9 @@ void Display::CountSolvedGame() {
   for (const auto& column : state_.Given) {
     for (const std::int32_t digit : column) clues += digit > 0 ? 1 : 0;
   }
-  // Hints and levels come with the solver; until then every game counts with none.
-  statistics_.Add({clues, gameTime_->Time().ElapsedSeconds(), 0, {}});
+  const Level level = GradePuzzle(state_.Given, state_.Solution).Level;
+  statistics_.Add({clues, gameTime_->Time().ElapsedSeconds(), hints_->Used(),
+                   level == Level::Ungraded ? std::string() : std::string(LevelName(level))});
   if (statisticsFile_.empty()) return;
   if (const auto error = WriteStatisticsFile(statisticsFile_, statistics_)) ReportError(*error);
 }
@@ -594,17 +628,25 @@ bool Display::PreviewKey(QKeyEvent* event) {
     return true;
   }
   if (!inputOpen_) return false;
+  // Escape takes a showing hint away and goes no further.
+  if (hints_->Showing() && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    hints_->Leave();
+    return true;
+  }
   const KeyInput input = TranslateKey(event->key(), event->modifiers(), event->text());
   if (RefusesEntryDigit(input.CharCode - '0')) return true;
   int charCode = input.CharCode;
   if (input.MarkDigit != 0 || (input.CharCode >= '0' && input.CharCode <= '9')) {
     narration_.CellInputAsked();
   }
-  RunHandler([&] {
-    KeyDown(state_, *this, input.KeyCode, input.ShiftMask);
-    if (input.MarkDigit != 0) tools_.ToggleMark(input.MarkDigit);
-    if (charCode != 0) tools_.KeyPress(charCode);
-  });
+  RunHandler(
+      [&] {
+        KeyDown(state_, *this, input.KeyCode, input.ShiftMask);
+        if (input.MarkDigit != 0) tools_.ToggleMark(input.MarkDigit);
+        if (charCode != 0) tools_.KeyPress(charCode);
+      },
+      // Shift, Ctrl and Alt alone are the start of a key, such as the hint's own Ctrl+H.
+      IsModifierKey(event->key()));
   // A swallowed character never reaches the focused control; nor does a mark key.
   return input.MarkDigit != 0 || (input.CharCode != 0 && charCode == 0);
 }
@@ -624,8 +666,11 @@ void Display::ChooseClues(int clues) {
 
 // The specified deal, as one undoable step, with the game's time starting again.
 void Display::DealAsOneStep() {
-  tools_.Deal([this] {
-    DealNewPuzzle(state_, *this, *this, random_, clock_);
+  const ClueIndexTable* index = IndexToDealFrom();
+  if (index == nullptr) return;
+  tools_.Deal([this, index] {
+    hints_->SetUsed(0);
+    DealNewPuzzle(state_, *this, *this, random_, clock_, *index);
     StartGameTime();
     keeper_.NewDeal();
   });
@@ -642,6 +687,32 @@ void Display::ReadNoticeAloud() {
         if (IsNagVisible()) announcer_->Say(nag_->SpokenText());
       },
       Qt::QueuedConnection);
+}
+
+const ClueIndexTable* Display::IndexToDealFrom() {
+  const Level level = levelMenu_->Checked();
+  if (level == Level::Ungraded) return &state_.ClueIndex;
+  const int clues = CheckedClues();
+  const ClueIndexTable& index = libraryLevels_.IndexOf(level, clues);
+  if (index(clues, 0) > 0) return &index;
+  TellNoPuzzleOfLevel(
+      this, level, clues,
+      libraryLevels_.GivensWith(level, kFewestDifficultyGivens, kMostDifficultyGivens));
+  return nullptr;
+}
+
+void Display::FollowLevel() {
+  if (levelPending_ || state_.Given == levelGraded_) return;
+  levelPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    levelPending_ = false;
+    levelGraded_ = state_.Given;
+    const bool anyGiven = std::any_of(state_.Given.begin(), state_.Given.end(), [](const auto& c) {
+      return std::any_of(c.begin(), c.end(), [](std::int32_t d) { return d != 0; });
+    });
+    levelLabel_->ShowLevel(anyGiven ? GradePuzzle(state_.Given, state_.Solution).Level
+                                    : Level::Ungraded);
+  });
 }
 
 void Display::PressContinue() {
@@ -682,6 +753,39 @@ void Display::TakeStep(const UndoStep* step, Take take) {
   const CellLook before = LookOf(state_, x, y, false);
   take();
   narration_.CellRestoredAfterVerdict(x, y, before);
+}
+
+void Display::Hint() {
+  if (!inputOpen_) return;
+  RunHandler(
+      [this] {
+        const int used = hints_->Used();
+        hints_->Press();
+        if (hints_->Used() != used) tools_.NoteUnrecordedChange();
+      },
+      /*keepsHint=*/true);
+}
+
+void Display::BackToLastRightBoard() {
+  if (!inputOpen_) return;
+  RunHandler([this] {
+    if (const auto right = LastRightBoard(tools_.History(), CurrentGame())) tools_.PutGame(*right);
+  });
+}
+
+void Display::FillPencilMarks() {
+  if (!inputOpen_) return;
+  RunHandler([this] {
+    if (!state_.Playing) return;
+    GameSnapshot game = CurrentGame();
+    const MarkGrid candidates = AllCandidates(state_.Given, state_.Entry);
+    for (int x = 0; x < 9; ++x) {
+      for (int y = 0; y < 9; ++y) {
+        if (state_.Entry[x][y] == 0) game.Marks[x][y] = candidates[x][y];
+      }
+    }
+    if (game.Marks != state_.Marks) tools_.PutGame(game);
+  });
 }
 
 void Display::ClickBoard(const BoardClick& click) {

@@ -19,6 +19,7 @@
 #include "core/RandomSource.h"
 #include "player/GameClock.h"
 #include "player/GameSnapshot.h"
+#include "player/LibraryLevels.h"
 #include "player/PlayerTools.h"
 #include "player/PuzzleEntry.h"
 #include "player/Statistics.h"
@@ -34,7 +35,10 @@
 #include "window/FileMenu.h"
 #include "window/FocusHolder.h"
 #include "window/GameKeeper.h"
+#include "window/HintController.h"
 #include "window/ImageSurface.h"
+#include "window/LevelLabel.h"
+#include "window/LevelMenu.h"
 #include "window/NoticePanel.h"
 #include "window/PauseCover.h"
 #include "window/PuzzleEntryItems.h"
@@ -203,6 +207,12 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   void NewPuzzle();
   void ChooseClues(int clues);
   void DealAsOneStep();
+  // The index the checked Level deals from: the whole library's for "Any Level", else the
+  // puzzles of that level; null, with the player told so, when the checked number of givens has
+  // none of them.
+  const ClueIndexTable* IndexToDealFrom();
+  // The level of the game on the board is graded once events run, whenever its givens change.
+  void FollowLevel();
   void PressContinue();
   // The first time the board has the focus in the active window with the notice over it, a
   // screen reader reads the notice.
@@ -218,6 +228,9 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   void ResumeKeptGame(std::size_t index);
   void CopyPuzzle();
   void PastePuzzle();
+  void Hint();
+  void BackToLastRightBoard();
+  void FillPencilMarks();
   // Offers the games earlier runs kept, once start-up has dealt.
   void LookForSavedGame();
   // The File menu's kept games and the notice follow what is kept and what is on the board.
@@ -233,8 +246,9 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   // The clock follows play after every handler, and starts again at every deal.
   void StartGameTime();
   // Runs one input handler, counting how deep handlers are nested.
+  // Any handler but a hint's own press takes the hint away first.
   template <typename Handler>
-  void RunHandler(Handler handler);
+  void RunHandler(Handler handler, bool keepsHint = false);
 
   GameState state_;
   RandomSource random_;
@@ -276,6 +290,13 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   bool restoringGame_ = false;
   ComfortOptions options_;
   std::filesystem::path optionsFolder_;
+  std::unique_ptr<HintController> hints_;
+  LevelMenu* levelMenu_ = nullptr;
+  LevelLabel* levelLabel_ = nullptr;
+  // Graded the first time a deal or a sheet asks for a level, never at start-up.
+  LibraryLevels libraryLevels_{state_.Puzzles, state_.ClueIndex};
+  DigitGrid levelGraded_{};
+  bool levelPending_ = false;
 
   PlayerTools tools_{state_, *this, *this};
   GameKeeper keeper_{this,

@@ -16,10 +16,19 @@ EditMenu::EditMenu(EditCommands commands, QWidget* parent)
   connect(redo_, &QAction::triggered, this, [this] { commands_.Redo(); });
 
   addSeparator();
+  hint_ = AddItem(QStringLiteral("&Hint"), QStringLiteral("Hint"), {Qt::CTRL | Qt::Key_H});
+  connect(hint_, &QAction::triggered, this, [this] { commands_.Hint(); });
+  backToRight_ = AddItem(QStringLiteral("&Back to Last Right Board"),
+                         QStringLiteral("BackToLastRightBoard"), {});
+  connect(backToRight_, &QAction::triggered, this, [this] { commands_.BackToLastRightBoard(); });
+
+  addSeparator();
   pencilMarks_ = AddItem(QStringLiteral("&Pencil Marks"), QStringLiteral("PencilMarks"),
                          {Qt::CTRL | Qt::Key_M});
   pencilMarks_->setCheckable(true);
   connect(pencilMarks_, &QAction::toggled, this, [this](bool on) { commands_.SetPencilMode(on); });
+  fillMarks_ = AddItem(QStringLiteral("&Fill Pencil Marks"), QStringLiteral("FillPencilMarks"), {});
+  connect(fillMarks_, &QAction::triggered, this, [this] { commands_.FillPencilMarks(); });
 
   addSeparator();
   copy_ =
@@ -41,7 +50,8 @@ QAction* EditMenu::AddItem(const QString& text, const QString& name,
 }
 
 void EditMenu::OpenInput() {
-  for (QAction* item : {pencilMarks_, copy_, paste_}) item->setEnabled(true);
+  for (QAction* item : {hint_, backToRight_, pencilMarks_, fillMarks_, copy_, paste_})
+    item->setEnabled(true);
 }
 
 void EditMenu::FollowHistory(bool canUndo, bool canRedo) {

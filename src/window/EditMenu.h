@@ -1,4 +1,4 @@
-// The Edit menu: undo and redo, pencil marks, and the puzzle on the clipboard.
+// The Edit menu: undo and redo, hints, pencil marks, and the puzzle on the clipboard.
 #pragma once
 
 #include <QAction>
@@ -16,6 +16,9 @@ struct EditCommands {
   std::function<void(bool)> SetPencilMode;
   std::function<void()> CopyPuzzle;
   std::function<void()> PastePuzzle;
+  std::function<void()> Hint;
+  std::function<void()> BackToLastRightBoard;
+  std::function<void()> FillPencilMarks;
 };
 
 // Every item is greyed out until there is a game; then Undo and Redo follow the history.
@@ -23,7 +26,7 @@ class EditMenu : public QMenu {
  public:
   EditMenu(EditCommands commands, QWidget* parent);
 
-  // There is a game: pencil marks and the clipboard are open.
+  // There is a game: hints, pencil marks and the clipboard are open.
   void OpenInput();
   // Greys out Undo and Redo when there is nothing to take back or do again.
   void FollowHistory(bool canUndo, bool canRedo);
@@ -37,6 +40,9 @@ class EditMenu : public QMenu {
   QAction* pencilMarks_ = nullptr;
   QAction* copy_ = nullptr;
   QAction* paste_ = nullptr;
+  QAction* hint_ = nullptr;
+  QAction* backToRight_ = nullptr;
+  QAction* fillMarks_ = nullptr;
 };
 
 }  // namespace gridon

@@ -27,6 +27,12 @@ inline constexpr std::array kKeyGuide = {
                   "A digit written takes its mark out of its row, column and box"},
     KeyGuideEntry{"Ctrl+Z", "Undo"},
     KeyGuideEntry{"Ctrl+Shift+Z, Ctrl+Y", "Redo"},
+    KeyGuideEntry{"Ctrl+H",
+                  "Hint: the cells outlined and the technique named, then the reasoning, then the "
+                  "digit placed; Escape or any move takes it away"},
+    KeyGuideEntry{"Edit > Back to Last Right Board",
+                  "Take back the steps since the board last had no wrong entry"},
+    KeyGuideEntry{"Edit > Fill Pencil Marks", "Mark every candidate in every empty cell"},
     KeyGuideEntry{"Ctrl+C", "Copy the puzzle"},
     KeyGuideEntry{"Ctrl+V", "Paste a puzzle"},
     KeyGuideEntry{"Ctrl+N", "File > New Puzzle"},

@@ -54,6 +54,22 @@ void AgeFile(const std::filesystem::path& file, int minutesAgo) {
       file, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(minutesAgo));
 }
 
+// A game is worth a file once the player has touched it: an entry, a mark or a hint asked.
+TEST(KeptGamesTest, PlayedPastItsDealMeansAnEntryAMarkOrAHint) {
+  GameSnapshot dealt = GameInPlay().Game;
+  dealt.Entry = dealt.Given;
+  dealt.Marks = {};
+  dealt.HintsUsed = 0;
+  EXPECT_FALSE(PlayedPastDeal(dealt));
+  GameSnapshot entry = dealt;
+  entry.Entry[2][0] = 4;
+  GameSnapshot mark = dealt;
+  mark.Marks[3][0] = 0b10;
+  GameSnapshot hinted = dealt;
+  hinted.HintsUsed = 1;
+  for (const GameSnapshot* played : {&entry, &mark, &hinted}) EXPECT_TRUE(PlayedPastDeal(*played));
+}
+
 TEST(KeptGamesTest, KeepsFiveGamesAndANewOneTakesTheOldestsFile) {
   const TempFolder folder;
   KeptGames kept(folder.Path());
@@ -142,7 +158,7 @@ TEST(KeptGamesTest, TheOlderSingleFileIsMovedInWithoutReplacingAnything) {
 TEST(KeptGamesTest, ANewerGridonsFilesAreNeitherReadNorReplaced) {
   const TempFolder folder;
   std::string newer = FormatSavedGame(GameInPlay());
-  newer.replace(0, newer.find('\n'), "gridon-saved-game 2");
+  newer.replace(0, newer.find('\n'), "gridon-saved-game 3");
   WriteBytes(folder / "saved-game.txt", newer);
   WriteBytes(folder / "saved-game-1.txt", newer);
   for (int k = 0; k < 5; ++k) {

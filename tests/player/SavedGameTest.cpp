@@ -113,8 +113,8 @@ TEST(SavedGameTest, RefusesEveryDamagedForeignOrNewerText) {
                    "ELF\0\x01\xFF\n",
                    8),
        "not a Gridon saved game"},
-      {"newer", "gridon-saved-game 2\n" + good.substr(good.find('\n') + 1),
-       "saved by a newer Gridon (file format 2; this one reads format 1)"},
+      {"newer", "gridon-saved-game 3\n" + good.substr(good.find('\n') + 1),
+       "saved by a newer Gridon (file format 3; this one reads format 2)"},
       {"format 0", "gridon-saved-game 0\n" + good.substr(good.find('\n') + 1),
        "format line is damaged"},
       {"cut in half", good.substr(0, good.size() / 2), "is cut short"},
@@ -180,6 +180,45 @@ TEST(SavedGameTest, RefusesEveryDamagedForeignOrNewerText) {
     EXPECT_FALSE(read.Game);
     EXPECT_NE(read.Error.find(c.Says), std::string::npos) << read.Error;
     EXPECT_EQ(read.Error.find('\n'), std::string::npos) << read.Error;
+  }
+}
+
+}  // namespace
+}  // namespace gridon
+
+namespace gridon {
+namespace {
+
+// The hint count: a game that used hints is written in format 2 with its count and reads back;
+// one that used none stays format 1, as every build reads it; format 1 knows no count.
+TEST(SavedGameTest, TheHintCountIsKeptInFormat2AndOnlyThere) {
+  SavedGame hinted = GameInPlay();
+  hinted.Game.HintsUsed = 2;
+  const std::string text = FormatSavedGame(hinted);
+  EXPECT_EQ(text.rfind("gridon-saved-game 2\n", 0), 0u) << text;
+  EXPECT_NE(text.find("\nhints 2\n"), std::string::npos) << text;
+  const SavedGameRead read = ParseSavedGame(text);
+  ASSERT_TRUE(read.Game) << read.Error;
+  EXPECT_EQ(*read.Game, hinted);
+
+  EXPECT_EQ(FormatSavedGame(GameInPlay()).find("hints"), std::string::npos);
+
+  const std::string formatOne = "gridon-saved-game 1\n" + text.substr(text.find('\n') + 1);
+  struct Case {
+    const char* Name;
+    std::string Text;
+    const char* Says;
+  };
+  const std::string withoutCount = WithLine(text, "hints", "");
+  for (const Case& c : {
+           Case{"a count in format 1", formatOne, "not a field of a saved game"},
+           Case{"format 2 without its count", withoutCount, "\"hints\" is missing"},
+           Case{"a negative count", WithLine(text, "hints", "hints -1"), "whole number of hints"},
+           Case{"a leading zero", WithLine(text, "hints", "hints 02"), "whole number of hints"},
+       }) {
+    const SavedGameRead refused = ParseSavedGame(c.Text);
+    EXPECT_FALSE(refused.Game) << c.Name;
+    EXPECT_NE(refused.Error.find(c.Says), std::string::npos) << c.Name << ": " << refused.Error;
   }
 }
 

@@ -16,7 +16,7 @@ Statistics SomeGames() {
   Statistics statistics;
   statistics.Add({30, 300, 0, {}});
   statistics.Add({30, 100, 2, {}});
-  statistics.Add({30, 200, 0, "hard"});
+  statistics.Add({30, 200, 0, "Hard"});
   statistics.Add({25, 90, 1, {}});
   statistics.Add({25, 50, 0, {}});
   return statistics;

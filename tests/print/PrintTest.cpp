@@ -25,6 +25,7 @@
 #include "print/PagePainter.h"
 #include "print/PdfReading.h"
 #include "print/SheetPdf.h"
+#include "solver/Grading.h"
 #include "support/FixedClock.h"
 #include "support/TempFolder.h"
 #include "window/Display.h"
@@ -195,6 +196,67 @@ TEST_F(PrintTest, ASheetPrintsPuzzlesOfTheCluesAskedForWithTheirOnlySolutionsAft
               std::string::npos);
     EXPECT_NE(text.find("Solutions"), std::string::npos);
   }
+}
+
+// Each puzzle's level stands under its number, above its board; with a level asked for, every
+// puzzle has it, and a level the givens lack is refused, naming the givens that have it.
+TEST_F(PrintTest, ASheetPrintsEachPuzzlesLevelUnderItsNumberAndDealsOneLevelWhenAsked) {
+  constexpr int kClues = 30;
+  constexpr int kCount = 4;
+  const auto levelsOnSheet = [&](const std::filesystem::path& file) {
+    int pages = 0;
+    const auto words = ReadPdfWords(file, &pages);
+    const auto layout = LayOutPuzzleSheet(std::vector<DealtPuzzle>(kCount), kClues, 4,
+                                          {595.28, 841.89}, std::vector<std::string>(kCount, "x"));
+    std::vector<Level> levels;
+    for (int k = 0; k < kCount; ++k) {
+      const PageRect board = layout[0].Boards.at(static_cast<std::size_t>(k));
+      const DigitGrid givens = DigitsOnBoard(words, 0, board);
+      const DigitGrid solution =
+          DigitsOnBoard(words, pages - 1, layout.back().Boards.at(static_cast<std::size_t>(k)));
+      const Level level = GradePuzzle(givens, solution).Level;
+      const std::string name(LevelName(level));
+      const auto under = std::find_if(words.begin(), words.end(), [&](const auto& word) {
+        return word.Page == 0 && word.Text == name && word.CentreX() > board.X &&
+               word.CentreX() < board.X + board.Width && word.CentreY() < board.Y &&
+               word.CentreY() > board.Y - board.Width * 0.1;
+      });
+      const auto number = std::find_if(words.begin(), words.end(), [&](const auto& word) {
+        return word.Page == 0 && word.Text == std::to_string(k + 1) && word.CentreX() > board.X &&
+               word.CentreX() < board.X + board.Width && word.CentreY() < board.Y;
+      });
+      EXPECT_NE(under, words.end()) << "puzzle " << k + 1 << ": " << name;
+      if (under != words.end() && number != words.end()) {
+        EXPECT_GT(under->CentreY(), number->CentreY()) << "under its number";
+      }
+      levels.push_back(level);
+    }
+    return levels;
+  };
+
+  const auto anyFile = out_ / "any.pdf";
+  std::ostringstream errors;
+  ASSERT_EQ(WritePuzzleSheetPdf({anyFile, kClues, kCount, 4}, LibraryFolder(), clock_, errors), 0)
+      << errors.str();
+  const std::vector<Level> any = levelsOnSheet(anyFile);
+  ASSERT_EQ(any.size(), static_cast<std::size_t>(kCount));
+
+  const Level asked = any.back();
+  const auto oneFile = out_ / "one.pdf";
+  ASSERT_EQ(
+      WritePuzzleSheetPdf({oneFile, kClues, kCount, 4, asked}, LibraryFolder(), clock_, errors), 0)
+      << errors.str();
+  for (Level level : levelsOnSheet(oneFile)) EXPECT_EQ(level, asked);
+
+  // The fixture library's puzzles are all Easy or Moderate, so no Trial puzzle has 30 givens.
+  const auto noneFile = out_ / "none.pdf";
+  std::ostringstream refused;
+  EXPECT_EQ(WritePuzzleSheetPdf({noneFile, kClues, kCount, 4, Level::Trial}, LibraryFolder(),
+                                clock_, refused),
+            1);
+  EXPECT_NE(refused.str().find("gridon: No Trial puzzle has 30 givens."), std::string::npos)
+      << refused.str();
+  EXPECT_FALSE(std::filesystem::exists(noneFile));
 }
 
 TEST_F(PrintTest, ASheetThatCannotBeWrittenFailsAndLeavesNothingBehind) {

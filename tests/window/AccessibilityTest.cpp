@@ -356,5 +356,31 @@ TEST_F(AccessibilityTest, TheVerdictIsAnnouncedAndANewDealWithdrawsIt) {
   }
 }
 
+TEST_F(AccessibilityTest, EachHintStageIsAnnouncedAndTheHintsNoticeGoesWithIt) {
+  Find<QPushButton>("Continue")->click();
+  QWidget* notice = Find<QWidget>("HintNotice");
+  QAccessibleInterface* announcer = QAccessible::queryAccessibleInterface(notice);
+  EXPECT_EQ(announcer->role(), QAccessible::Notification);
+  EXPECT_TRUE(announcer->state().invisible);
+  HeardEvents().clear();
+
+  const auto stageHeard = [this] {
+    Key(Qt::Key_H, {}, Qt::ControlModifier);
+    const auto alerts = Take(QAccessible::Alert);
+    return alerts.size() == 1 && alerts[0].Role == QAccessible::Notification ? alerts[0].Name
+                                                                             : QString();
+  };
+  const QString brief = stageHeard();
+  EXPECT_FALSE(brief.isEmpty());
+  EXPECT_EQ(announcer->text(QAccessible::Name), brief);
+  EXPECT_FALSE(announcer->state().invisible);
+  const QString sentence = stageHeard();
+  EXPECT_FALSE(sentence.isEmpty());
+  EXPECT_NE(sentence, brief);
+  Key(Qt::Key_Escape);
+  EXPECT_TRUE(announcer->state().invisible) << "the hint is gone";
+  EXPECT_TRUE(Take(QAccessible::Alert).empty());
+}
+
 }  // namespace
 }  // namespace gridon

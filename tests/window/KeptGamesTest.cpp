@@ -248,7 +248,7 @@ TEST(KeptGamesTest, AFailedSaveShowsNotSavedInTheWindowWithItsReason) {
 TEST(KeptGamesTest, AGameANewerGridonKeptIsLeftAsItIs) {
   const TempFolder saves;
   std::string newer = FormatSavedGame(GameInPlay());
-  newer.replace(0, newer.find('\n'), "gridon-saved-game 2");
+  newer.replace(0, newer.find('\n'), "gridon-saved-game 3");
   newer += "hints 3\n";
   WriteBytes(saves / "saved-game.txt", newer);
   {

@@ -87,7 +87,8 @@ TEST_F(StatisticsWindowTest, ASolvedGameIsCountedOnceAndSurvivesARestart) {
     Trigger(*display, "Undo");
     Trigger(*display, "Redo");
     ASSERT_EQ(display->SolvedGames().Games().size(), 1u);
-    EXPECT_EQ(display->SolvedGames().Games()[0], (SolvedGame{clues, 95, 0, {}}));
+    // Solved without hints; the fixture puzzle falls to singles.
+    EXPECT_EQ(display->SolvedGames().Games()[0], (SolvedGame{clues, 95, 0, "Easy"}));
     // The failed game after it is not counted.
     Trigger(*display, "New");
     Solve(*display, time_, 10, true);
