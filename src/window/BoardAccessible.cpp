@@ -6,11 +6,17 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <array>
+#include <cmath>
 
 #include "core/Geometry.h"
 
 namespace gridon {
 namespace {
+
+// The table's place at 100 %: from the blue bars' outer edge to the board's far edge.
+QRect BoardAt100() {
+  return QRect(QPoint(CellEdge(0) - 1, CellEdge(0) - 1), QPoint(CellEdge(9), CellEdge(9)));
+}
 
 constexpr int kSide = 9;
 
@@ -46,8 +52,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
   QRect rect() const override {
     if (!table_) return {};
     const QWidget* area = table_->parentWidget();
-    const QRect local(QPoint(CellEdge(x_), CellEdge(y_)),
-                      QPoint(CellEdge(x_) + 40, CellEdge(y_) + 40));
+    const QRect local = table_->CellRect(x_, y_);
     return QRect(area->mapToGlobal(local.topLeft()), local.size());
   }
   // Not a table cell: Orca reads a whole row of table cells whenever the focus enters another
@@ -124,9 +129,7 @@ class BoardTableAccessible : public QAccessibleWidget, public QAccessibleTableIn
     const QPoint local = table_->parentWidget()->mapFromGlobal(QPoint(x, y));
     for (int cellX = 0; cellX < kSide; ++cellX) {
       for (int cellY = 0; cellY < kSide; ++cellY) {
-        const QRect cell(QPoint(CellEdge(cellX), CellEdge(cellY)),
-                         QPoint(CellEdge(cellX) + 40, CellEdge(cellY) + 40));
-        if (cell.contains(local)) return Cell(cellX, cellY);
+        if (table_->CellRect(cellX, cellY).contains(local)) return Cell(cellX, cellY);
       }
     }
     return nullptr;
@@ -201,6 +204,16 @@ VerdictNotice::VerdictNotice(QWidget* parent) : QWidget(parent) {
   hide();
 }
 
+QRect BoardTable::CellRect(int x, int y) const {
+  // The zoom scales the table's place as it scales every control over the board.
+  const double zoom = static_cast<double>(width()) / BoardAt100().width();
+  const auto scaled = [zoom](int edge) { return static_cast<int>(std::lround(edge * zoom)); };
+  const QPoint nearEdge(CellEdge(x), CellEdge(y));
+  const QPoint farEdge(CellEdge(x) + 40, CellEdge(y) + 40);
+  return QRect(QPoint(scaled(nearEdge.x()), scaled(nearEdge.y())),
+               QPoint(scaled(farEdge.x()), scaled(farEdge.y())));
+}
+
 BoardTable::BoardTable(const BoardNarration& narration, Announcer& announcer, QWidget* parent)
     : QWidget(parent),
       narration_(narration),
@@ -211,8 +224,7 @@ BoardTable::BoardTable(const BoardNarration& narration, Announcer& announcer, QW
   setAccessibleName(QStringLiteral("Board"));
   setAccessibleDescription(QStringLiteral(
       "9 rows by 9 columns. Arrow keys move the cursor, digit keys write a digit, 0 clears."));
-  // From the blue bars' outer edge to the board's far edge.
-  setGeometry(QRect(QPoint(CellEdge(0) - 1, CellEdge(0) - 1), QPoint(CellEdge(9), CellEdge(9))));
+  setGeometry(BoardAt100());
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);

@@ -28,6 +28,9 @@ class BoardTable : public QWidget, public NarrationListener {
 
   const BoardNarration& Narration() const { return narration_; }
   VerdictNotice* Notice() const { return notice_; }
+  // The cell's own pixels, from its near edges to its far edges, in the drawing area's
+  // coordinates: the table lies over the board at every zoom, so the cells follow its size.
+  QRect CellRect(int x, int y) const;
 
   // The keyboard focus went to the hidden focus holder, which stands for the board: once Qt has
   // reported that, report the cursor's cell as focused.

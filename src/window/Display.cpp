@@ -100,7 +100,8 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
 
   // Before the pause cover, which must hide a showing hint too.
   hints_ = std::make_unique<HintController>(
-      state_, view_, nag_, [this](int x, int y, int digit) { tools_.PlaceDigit(x, y, digit); });
+      state_, view_, nag_, *announcer_,
+      [this](int x, int y, int digit) { tools_.PlaceDigit(x, y, digit); });
 
   pauseCover_ = new PauseCover(view_);
   pauseCover_->OnClick = [this] { Resume(); };
@@ -710,8 +711,13 @@ void Display::FollowLevel() {
     const bool anyGiven = std::any_of(state_.Given.begin(), state_.Given.end(), [](const auto& c) {
       return std::any_of(c.begin(), c.end(), [](std::int32_t d) { return d != 0; });
     });
-    levelLabel_->ShowLevel(anyGiven ? GradePuzzle(state_.Given, state_.Solution).Level
-                                    : Level::Ungraded);
+    const Level level =
+        anyGiven ? GradePuzzle(state_.Given, state_.Solution).Level : Level::Ungraded;
+    levelLabel_->ShowLevel(level);
+    // A new game's level is heard as it is seen; under the notice, the notice is what is read.
+    if (level != Level::Ungraded && !IsNagVisible() && QAccessible::isActive()) {
+      announcer_->Say(levelLabel_->accessibleName());
+    }
   });
 }
 

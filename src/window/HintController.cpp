@@ -42,10 +42,10 @@ void AnnounceHint(QWidget& notice, const QString& text) {
 }
 
 HintController::HintController(const GameState& state, QWidget* boardArea, QWidget* cover,
-                               PlaceDigit place)
+                               Announcer& announcer, PlaceDigit place)
     : state_(state),
       overlay_(new HintOverlay(boardArea)),
-      notice_(new VerdictNotice(boardArea)),
+      notice_(new VerdictNotice(&announcer)),
       place_(std::move(place)) {
   notice_->setObjectName(QStringLiteral("HintNotice"));
   overlay_->stackUnder(cover);

@@ -9,6 +9,7 @@
 
 #include "core/GameState.h"
 #include "solver/Hint.h"
+#include "window/Announcer.h"
 #include "window/HintOverlay.h"
 
 namespace gridon {
@@ -30,9 +31,11 @@ class HintController {
  public:
   using PlaceDigit = std::function<void(int x, int y, int digit)>;
 
-  // The overlay and the screen reader's notice go on `boardArea`, under `cover` (the notice
-  // panel), which hides them while it shows.
-  HintController(const GameState& state, QWidget* boardArea, QWidget* cover, PlaceDigit place);
+  // The overlay goes on `boardArea`, under `cover` (the notice panel), which hides it while it
+  // shows.
+  // The stages are spoken through `announcer`'s status bar, as the verdict is.
+  HintController(const GameState& state, QWidget* boardArea, QWidget* cover, Announcer& announcer,
+                 PlaceDigit place);
 
   // One press of Edit > "Hint".
   void Press();

@@ -139,6 +139,26 @@ TEST_F(AccessibilityTest, TheBoardIsATableOf81CellsNamedFromTheBoard) {
   EXPECT_EQ(board->tableInterface()->selectedCells(), QList<QAccessibleInterface*>{Cell(4, 4)});
 }
 
+// Zoomed, each cell still lies where it is drawn, and a point on it finds it.
+TEST_F(AccessibilityTest, AtEveryZoomTheCellsLieWhereTheyAreDrawn) {
+  const QWidget* drawingArea = Find<QWidget>("DrawingArea");
+  for (const int percent : {150, 200, 100}) {
+    Find<QAction>(QStringLiteral("Zoom%1").arg(percent).toUtf8().constData())->trigger();
+    Settle();
+    const double zoom = percent / 100.0;
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{4, 4}, std::pair{8, 2}}) {
+      const QPoint centre =
+          drawingArea->mapToGlobal(QPoint(static_cast<int>((CellEdge(x) + 20) * zoom),
+                                          static_cast<int>((CellEdge(y) + 20) * zoom)));
+      const QRect rect = Cell(x, y)->rect();
+      EXPECT_LE((rect.center() - centre).manhattanLength(), 2)
+          << percent << "%: " << x << ", " << y;
+      EXPECT_NEAR(rect.width(), 41 * zoom, 2.0) << percent << "%";
+      EXPECT_EQ(Board()->childAt(centre.x(), centre.y()), Cell(x, y)) << percent << "%";
+    }
+  }
+}
+
 TEST_F(AccessibilityTest, FocusFollowsTheCursorAndAnEntryRenamesItsCell) {
   Key(Qt::Key_Return);
   Settle();
@@ -354,6 +374,22 @@ TEST_F(AccessibilityTest, TheVerdictIsAnnouncedAndANewDealWithdrawsIt) {
                       .endsWith(QStringLiteral(", wrong")));
     }
   }
+}
+
+// A new deal's level is heard once it is graded, as the label beside the clock shows it; under
+// the notice at start-up only the notice is read.
+TEST_F(AccessibilityTest, ANewDealsLevelIsSaidOnceTheNoticeHasGone) {
+  Settle();
+  for (const QString& said : TakeSaid())
+    EXPECT_FALSE(said.startsWith("Level")) << said.toStdString();
+  Find<QPushButton>("Continue")->click();
+  Settle();
+  TakeSaid();
+  Find<QAction>("New")->trigger();
+  Settle();
+  const QString label = Find<QWidget>("GameLevel")->accessibleName();
+  EXPECT_TRUE(label.startsWith("Level: ")) << label.toStdString();
+  EXPECT_EQ(TakeSaid(), std::vector<QString>{label});
 }
 
 TEST_F(AccessibilityTest, EachHintStageIsAnnouncedAndTheHintsNoticeGoesWithIt) {
