@@ -49,16 +49,22 @@ void Statistics::Add(SolvedGame game) {
   if (games_.size() > kMostSolvedGames) games_.erase(games_.begin());
 }
 
-std::map<int, ClueSummary> Statistics::ByClues() const {
-  std::map<int, std::vector<std::int64_t>> times;
-  std::map<int, ClueSummary> summaries;
-  for (const SolvedGame& game : games_) {
-    times[game.Clues].push_back(game.Seconds);
-    summaries[game.Clues].HintsUsed += game.HintsUsed;
+namespace {
+
+// The games that `keyOf` gives a key, summed up per key.
+template <typename Key, typename KeyOf>
+std::map<Key, ClueSummary> Summarise(const std::vector<SolvedGame>& games, KeyOf keyOf) {
+  std::map<Key, std::vector<std::int64_t>> times;
+  std::map<Key, ClueSummary> summaries;
+  for (const SolvedGame& game : games) {
+    const std::optional<Key> key = keyOf(game);
+    if (!key) continue;
+    times[*key].push_back(game.Seconds);
+    summaries[*key].HintsUsed += game.HintsUsed;
   }
-  for (auto& [clues, seconds] : times) {
+  for (auto& [key, seconds] : times) {
     std::sort(seconds.begin(), seconds.end());
-    ClueSummary& summary = summaries[clues];
+    ClueSummary& summary = summaries[key];
     summary.Solved = static_cast<int>(seconds.size());
     summary.BestSeconds = seconds.front();
     const std::size_t middle = seconds.size() / 2;
@@ -66,6 +72,21 @@ std::map<int, ClueSummary> Statistics::ByClues() const {
         seconds.size() % 2 == 1 ? seconds[middle] : (seconds[middle - 1] + seconds[middle]) / 2;
   }
   return summaries;
+}
+
+}  // namespace
+
+std::map<int, ClueSummary> Statistics::ByClues() const {
+  return Summarise<int>(games_, [](const SolvedGame& game) { return std::optional(game.Clues); });
+}
+
+std::map<Level, ClueSummary> Statistics::ByLevel() const {
+  return Summarise<Level>(games_, [](const SolvedGame& game) -> std::optional<Level> {
+    for (int level = 1; level <= kLevelCount; ++level) {
+      if (game.Level == LevelName(static_cast<Level>(level))) return static_cast<Level>(level);
+    }
+    return std::nullopt;
+  });
 }
 
 std::string FormatStatistics(const Statistics& statistics) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "solver/Levels.h"
+
 namespace gridon {
 
 // One solved game.
@@ -21,7 +23,7 @@ struct SolvedGame {
   friend bool operator==(const SolvedGame&, const SolvedGame&) = default;
 };
 
-// What the games of one number of clues add up to.
+// What the games of one number of clues, or of one level, add up to.
 struct ClueSummary {
   int Solved = 0;
   std::int64_t BestSeconds = 0;
@@ -39,6 +41,8 @@ class Statistics {
   const std::vector<SolvedGame>& Games() const { return games_; }
   // By number of clues, fewest first.
   std::map<int, ClueSummary> ByClues() const;
+  // By level, easiest first; games solved before levels were kept have none and are left out.
+  std::map<Level, ClueSummary> ByLevel() const;
 
   friend bool operator==(const Statistics&, const Statistics&) = default;
 

@@ -9,24 +9,40 @@
 namespace gridon {
 namespace {
 
-QString TableOf(const Statistics& statistics) {
-  const auto summaries = statistics.ByClues();
-  if (summaries.empty()) return QStringLiteral("No game solved yet.");
+// One row a group: its name, then the games solved, the best and median time and the hints used.
+template <typename Summaries, typename NameOf>
+QString TableOf(const QString& heading, const Summaries& summaries, NameOf nameOf) {
   QString table = QStringLiteral(
-      "<table cellspacing='0' cellpadding='4'><tr><th align='left'>Clues</th>"
-      "<th align='right'>Solved</th><th align='right'>Best</th><th align='right'>Median</th>"
-      "<th align='right'>Hints</th></tr>");
-  for (const auto& [clues, summary] : summaries) {
+                      "<table cellspacing='0' cellpadding='4'><tr><th align='left'>%1</th>"
+                      "<th align='right'>Solved</th><th align='right'>Best</th>"
+                      "<th align='right'>Median</th><th align='right'>Hints</th></tr>")
+                      .arg(heading);
+  for (const auto& [key, summary] : summaries) {
     table += QStringLiteral(
                  "<tr><td>%1</td><td align='right'>%2</td><td align='right'>%3</td>"
                  "<td align='right'>%4</td><td align='right'>%5</td></tr>")
-                 .arg(clues)
+                 .arg(nameOf(key))
                  .arg(summary.Solved)
                  .arg(QString::fromStdString(FormatSeconds(summary.BestSeconds)))
                  .arg(QString::fromStdString(FormatSeconds(summary.MedianSeconds)))
                  .arg(summary.HintsUsed);
   }
   return table + QStringLiteral("</table>");
+}
+
+QString TablesOf(const Statistics& statistics) {
+  const auto byClues = statistics.ByClues();
+  if (byClues.empty()) return QStringLiteral("No game solved yet.");
+  QString tables =
+      TableOf(QStringLiteral("Clues"), byClues, [](int clues) { return QString::number(clues); });
+  const auto byLevel = statistics.ByLevel();
+  if (!byLevel.empty()) {
+    tables += TableOf(QStringLiteral("Level"), byLevel, [](Level level) {
+      const std::string_view name = LevelName(level);
+      return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    });
+  }
+  return tables;
 }
 
 }  // namespace
@@ -50,7 +66,7 @@ void ShowStatistics(QWidget* window, const Statistics& statistics) {
   dialog->setWindowTitle(QStringLiteral("Statistics"));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(dialog);
-  auto* table = new QLabel(TableOf(statistics), dialog);
+  auto* table = new QLabel(TablesOf(statistics), dialog);
   table->setObjectName(QStringLiteral("StatisticsTable"));
   table->setTextFormat(Qt::RichText);
   layout->addWidget(table);

@@ -101,6 +101,7 @@ TEST_F(StatisticsWindowTest, ASolvedGameIsCountedOnceAndSurvivesARestart) {
   const QLabel* table = display->findChild<QLabel*>(QStringLiteral("StatisticsTable"));
   ASSERT_NE(table, nullptr);
   EXPECT_TRUE(table->text().contains(QStringLiteral("1:35"))) << table->text().toStdString();
+  EXPECT_TRUE(table->text().contains(QStringLiteral("<td>Easy</td>"))) << "a row for its level";
   display->findChild<QDialog*>(QStringLiteral("StatisticsDialog"))->close();
 }
 
