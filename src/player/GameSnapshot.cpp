@@ -2,7 +2,6 @@
 #include "player/GameSnapshot.h"
 
 namespace gridon {
-namespace {
 
 bool IsFull(const DigitGrid& entry) {
   for (const auto& column : entry) {
@@ -12,8 +11,6 @@ bool IsFull(const DigitGrid& entry) {
   }
   return true;
 }
-
-}  // namespace
 
 GameSnapshot CaptureGame(const GameState& state) {
   GameSnapshot game;

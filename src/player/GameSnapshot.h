@@ -33,6 +33,9 @@ struct GameSnapshot {
   bool operator==(const GameSnapshot&) const = default;
 };
 
+// Whether every cell holds a digit.
+bool IsFull(const DigitGrid& entry);
+
 // The game on the board now; its verdict follows from Playing and the board.
 GameSnapshot CaptureGame(const GameState& state);
 

@@ -4,15 +4,6 @@
 namespace gridon {
 namespace {
 
-bool IsFull(const DigitGrid& entry) {
-  for (const auto& column : entry) {
-    for (std::int32_t digit : column) {
-      if (digit == 0) return false;
-    }
-  }
-  return true;
-}
-
 // The board found keeps the cursor, clock and hint count the player has now; its verdict is its
 // own (a board with no wrong entry is open, or solved when full).
 GameSnapshot WithNowsExtras(GameSnapshot board, const GameSnapshot& now) {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 
 #include "solver/Levels.h"
 
@@ -130,18 +129,6 @@ StatisticsRead ParseStatistics(std::string_view text) {
     text.remove_prefix(end + 1);
   }
   return {statistics, {}};
-}
-
-std::string FormatSeconds(std::int64_t seconds) {
-  char text[32];
-  if (seconds >= 3600) {
-    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
-                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
-  } else {
-    std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(seconds / 60),
-                  static_cast<long long>(seconds % 60));
-  }
-  return text;
 }
 
 }  // namespace gridon

@@ -59,7 +59,4 @@ struct StatisticsRead {
 };
 StatisticsRead ParseStatistics(std::string_view text);
 
-// m:ss, or h:mm:ss from an hour, as the game's clock shows a time.
-std::string FormatSeconds(std::int64_t seconds);
-
 }  // namespace gridon

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "player/GameClock.h"
+
 namespace gridon {
 namespace {
 
@@ -23,8 +25,8 @@ QString TableOf(const QString& heading, const Summaries& summaries, NameOf nameO
                  "<td align='right'>%4</td><td align='right'>%5</td></tr>")
                  .arg(nameOf(key))
                  .arg(summary.Solved)
-                 .arg(QString::fromStdString(FormatSeconds(summary.BestSeconds)))
-                 .arg(QString::fromStdString(FormatSeconds(summary.MedianSeconds)))
+                 .arg(QString::fromStdString(FormatElapsed(summary.BestSeconds)))
+                 .arg(QString::fromStdString(FormatElapsed(summary.MedianSeconds)))
                  .arg(summary.HintsUsed);
   }
   return table + QStringLiteral("</table>");

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "player/GameClock.h"
 #include "player/Statistics.h"
 #include "player/StatisticsFile.h"
 #include "support/TempFolder.h"
@@ -35,14 +36,14 @@ TEST(StatisticsTest, EachNumberOfCluesHasItsSolvedGamesBestAndMedianTimeAndHints
   EXPECT_EQ(twentyFive.BestSeconds, 50);
   EXPECT_EQ(twentyFive.MedianSeconds, 70) << "between the middle two";
   EXPECT_EQ(summaries.begin()->first, 25) << "fewest clues first";
-  EXPECT_EQ(FormatSeconds(75), "1:15");
+  EXPECT_EQ(FormatElapsed(75), "1:15");
 
   // Only the game that carries a level is counted under it.
   const auto byLevel = SomeGames().ByLevel();
   ASSERT_EQ(byLevel.size(), 1u);
   EXPECT_EQ(byLevel.at(Level::Hard).Solved, 1);
   EXPECT_EQ(byLevel.at(Level::Hard).BestSeconds, 200);
-  EXPECT_EQ(FormatSeconds(3725), "1:02:05");
+  EXPECT_EQ(FormatElapsed(3725), "1:02:05");
 }
 
 TEST(StatisticsTest, TheTextReadsBackAndAnythingOutOfPlaceRefusesTheWhole) {
