@@ -45,14 +45,14 @@ void LibraryLevels::GradeGroup(int clues) {
 
 std::string NoPuzzleOfLevelText(Level level, int clues, const std::vector<int>& givensWithLevel) {
   const std::string name(LevelName(level));
-  std::string text = "No " + name + " puzzle has " + std::to_string(clues) + " givens.";
+  std::string text = "No " + name + " puzzle has " + std::to_string(clues) + " clues.";
   if (givensWithLevel.empty()) return text + " No puzzle of the library is " + name + ".";
   text += " " + name + " puzzles have ";
   for (std::size_t i = 0; i < givensWithLevel.size(); ++i) {
     if (i > 0) text += i + 1 == givensWithLevel.size() ? " or " : ", ";
     text += std::to_string(givensWithLevel[i]);
   }
-  return text + " givens.";
+  return text + " clues.";
 }
 
 }  // namespace gridon

@@ -41,7 +41,7 @@ class LibraryLevels {
   const ClueIndexTable ungraded_{};
 };
 
-// "No Hard puzzle has 36 givens. Hard puzzles have 26, 27 or 30 givens." `givensWithLevel`
+// "No Hard puzzle has 36 clues. Hard puzzles have 26, 27 or 30 clues." `givensWithLevel`
 // lists the numbers of givens that do have one, rising; it may be empty.
 std::string NoPuzzleOfLevelText(Level level, int clues, const std::vector<int>& givensWithLevel);
 

@@ -254,7 +254,7 @@ TEST_F(PrintTest, ASheetPrintsEachPuzzlesLevelUnderItsNumberAndDealsOneLevelWhen
   EXPECT_EQ(WritePuzzleSheetPdf({noneFile, kClues, kCount, 4, Level::Trial}, LibraryFolder(),
                                 clock_, refused),
             1);
-  EXPECT_NE(refused.str().find("gridon: No Trial puzzle has 30 givens."), std::string::npos)
+  EXPECT_NE(refused.str().find("gridon: No Trial puzzle has 30 clues."), std::string::npos)
       << refused.str();
   EXPECT_FALSE(std::filesystem::exists(noneFile));
 }

@@ -143,7 +143,7 @@ TEST_F(LevelTest, ALevelWithNoPuzzleOfTheCheckedGivensNamesTheGivensThatHaveOneA
       ASSERT_EQ(boxes.size(), 1);
       const std::string text = boxes[0]->text().toStdString();
       const std::string name(LevelName(level));
-      EXPECT_NE(text.find("No " + name + " puzzle has " + std::to_string(clues) + " givens."),
+      EXPECT_NE(text.find("No " + name + " puzzle has " + std::to_string(clues) + " clues."),
                 std::string::npos)
           << text;
       for (int other = kFewestDifficultyGivens; other <= kMostDifficultyGivens; ++other) {
@@ -172,18 +172,18 @@ TEST_F(LevelTest, PuzzleSheetsDealTheCheckedLevelAndRefuseOneTheGivensLack) {
   Find<QAction>("PrintSheet")->trigger();
   const auto boxes = display_->findChildren<QMessageBox*>(QStringLiteral("NoPuzzleOfLevel"));
   ASSERT_EQ(boxes.size(), 1);
-  EXPECT_TRUE(boxes[0]->text().startsWith(QStringLiteral("No Fiendish puzzle has 36 givens.")));
+  EXPECT_TRUE(boxes[0]->text().startsWith(QStringLiteral("No Fiendish puzzle has 36 clues.")));
   EXPECT_TRUE(display_->findChildren<QDialog*>(QStringLiteral("PrintSheetDialog")).isEmpty());
   delete boxes[0];
 }
 
 TEST(LevelMessageTest, NamesTheGivensThatHaveTheLevel) {
   EXPECT_EQ(NoPuzzleOfLevelText(Level::Hard, 36, {26, 27, 30}),
-            "No Hard puzzle has 36 givens. Hard puzzles have 26, 27 or 30 givens.");
+            "No Hard puzzle has 36 clues. Hard puzzles have 26, 27 or 30 clues.");
   EXPECT_EQ(NoPuzzleOfLevelText(Level::Trial, 25, {31}),
-            "No Trial puzzle has 25 givens. Trial puzzles have 31 givens.");
+            "No Trial puzzle has 25 clues. Trial puzzles have 31 clues.");
   EXPECT_EQ(NoPuzzleOfLevelText(Level::Trial, 25, {}),
-            "No Trial puzzle has 25 givens. No puzzle of the library is Trial.");
+            "No Trial puzzle has 25 clues. No puzzle of the library is Trial.");
 }
 
 TEST_F(LevelTest, TheLevelIsRememberedBetweenRunsInTheGamesFolder) {
