@@ -665,7 +665,7 @@ void Display::ChooseClues(int clues) {
   RunHandler([this] { DealAsOneStep(); });
 }
 
-// The specified deal, as one undoable step, with the game's time starting again.
+// The game's own deal, as one undoable step, with the game's time starting again.
 void Display::DealAsOneStep() {
   const ClueIndexTable* index = IndexToDealFrom();
   if (index == nullptr) return;

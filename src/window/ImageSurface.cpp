@@ -254,7 +254,7 @@ QRect ImageSurface::PaintText(const Drawing& drawing) {
 
 // The mark's ink is centred in the box one window pixel in from its edges, and clipped to it, so
 // it never strays into a neighbouring ninth or towards the cursor ring, at any ratio. Smoothed:
-// marks are small, and no specified pixel is theirs.
+// marks are small, and no pixel of the board's own drawing is theirs.
 QRect ImageSurface::PaintMark(const Drawing& drawing) {
   const QRect box =
       QRect(QPoint(drawing.X1, drawing.Y1), QPoint(drawing.X2, drawing.Y2)).normalized();

@@ -14,10 +14,10 @@ int CellOf(std::string_view name) {
   return CellAt(name[3] - '1', name[1] - '1');
 }
 
-SolverGrid Position(std::string_view spec) {
+SolverGrid Position(std::string_view changes) {
   SolverGrid grid;
   grid.Candidates.fill(kAllDigits);
-  std::istringstream tokens{std::string(spec)};
+  std::istringstream tokens{std::string(changes)};
   std::string token;
   while (tokens >> token) {
     if (token.size() > 2 && token[1] == '@') {

@@ -9,11 +9,11 @@
 
 namespace gridon::testing {
 
-// A board of open cells with every candidate, changed by the tokens of `spec` in order:
+// A board of open cells with every candidate, changed by the tokens of `changes` in order:
 // - "r2c3=47": the cell's candidates are exactly 4 and 7;
 // - "r2c3:5": the cell is filled with 5, which leaves the cells that share a house with it;
 // - "4@r2c3,r2c8,r5c3": digit 4 may go only in these cells.
-SolverGrid Position(std::string_view spec);
+SolverGrid Position(std::string_view changes);
 
 // The cell of "r2c3".
 int CellOf(std::string_view name);

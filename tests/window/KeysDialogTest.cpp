@@ -30,7 +30,7 @@ TEST(KeysDialogTest, ListsEveryEntryOfTheKeyGuideRowByRow) {
 }
 
 TEST(KeysDialogTest, TheGuideNamesTheKeysOfEveryTool) {
-  // Keys a player looks up: the specified ones, the tools', and the keys that do nothing.
+  // Keys a player looks up: the game's own, the tools', and the keys that do nothing.
   for (const char* keys :
        {"Arrow keys", "0, or the button BL", "Delete, Backspace", "Ctrl+Z", "Ctrl+Shift+Z, Ctrl+Y",
         "Ctrl+1 to Ctrl+9", "Ctrl+M", "Ctrl+C", "Ctrl+V", "Return, Enter, Escape, Space", "F1"}) {
