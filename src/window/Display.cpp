@@ -22,6 +22,7 @@
 #include "deal/Deal.h"
 #include "generator/PuzzleSetWriter.h"
 #include "library/LibraryLoader.h"
+#include "player/CandidateMarks.h"
 #include "player/GameOnBoard.h"
 #include "player/PuzzleEntry.h"
 #include "player/RightBoard.h"
@@ -111,7 +112,8 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
   new FocusReturn(*this, [this] { FocusMyFocus(); });
   gameTime_ = std::make_unique<WindowClock>(clock_, *this, *nag_);
   saveStatus_ = new SaveStatus(*menuBar());
-  levelLabel_ = new LevelLabel(menuBar());
+  gameLevel_ = std::make_unique<GameLevel>(state_, *new LevelLabel(menuBar()), *announcer_,
+                                           [this] { return IsNagVisible(); });
   gameTime_->AddCover(*pauseCover_);
   qApp->installEventFilter(this);
   // The fixed size is settled before the window exists on screen, so showing it changes no size
@@ -146,7 +148,7 @@ void Display::BuildMenus() {
   levelMenu_ = new LevelMenu(fileMenu_, fileMenu_->findChild<QMenu*>(QStringLiteral("NC")));
   entryItems_ = AddPuzzleEntryItems(
       *fileMenu_, [this] { EnterPuzzle(); }, [this] { StartPuzzle(); });
-  AddStatisticsItem(*fileMenu_, [this] { ShowStatistics(this, statistics_); });
+  AddStatisticsItem(*fileMenu_, [this] { ShowStatistics(this, solvedGames_.Games()); });
 
   editMenu_ = new EditMenu({.Undo = [this] { Undo(); },
                             .Redo = [this] { Redo(); },
@@ -248,17 +250,16 @@ LoadResult Display::RunStartUp() {
   OpenInput();
   random_.SeedFromClock(clock_.SecondsSinceMidnight());  // 14
   // 15: a remembered Level deals by its level, when the checked givens have one.
-  if (levelMenu_->Checked() == Level::Ungraded ||
-      libraryLevels_.IndexOf(levelMenu_->Checked(), CheckedClues())(CheckedClues(), 0) == 0) {
+  const ClueIndexTable* byLevel = CheckedLevelIndex();
+  if (byLevel == nullptr || byLevel == &state_.ClueIndex) {
     DealNewPuzzle(state_, *this, *this, random_, clock_);
   } else {
-    DealNewPuzzle(state_, *this, *this, random_, clock_,
-                  libraryLevels_.IndexOf(levelMenu_->Checked(), CheckedClues()));
+    DealNewPuzzle(state_, *this, *this, random_, clock_, *byLevel);
   }
   StartGameTime();
   SetTitle(kGameTitle);  // 16
   LookForSavedGame();
-  FollowLevel();
+  gameLevel_->Follow();
   return {LoadOutcome::Running, {}};
 }
 
@@ -362,7 +363,7 @@ void Display::RunHandler(Handler handler, bool keepsHint) {
   handler();
   RefreshAccents();
   UpdateEditMenu();
-  FollowLevel();
+  gameLevel_->Follow();
   // The verdict closes play and stops the time; it is read after every handler, which is where
   // play can close.
   gameTime_->FollowPlay(state_.Playing);
@@ -487,26 +488,17 @@ void Display::ApplyZoom() {
 }
 
 void Display::KeepGamesIn(std::filesystem::path folder) {
-  statisticsFile_ = folder / kStatisticsFileName;
-  StatisticsLoad load = ReadStatisticsFile(statisticsFile_);
-  if (!load.Error.empty()) ReportError(load.Error);
-  statistics_ = std::move(load.Read);
+  if (const auto error = solvedGames_.KeepIn(folder / kStatisticsFileName)) ReportError(*error);
   levelMenu_->RememberIn(folder);
   keeper_.KeepGamesIn(std::move(folder));
 }
 
 void Display::CountSolvedGame() {
-  if (restoringGame_ || state_.Given == lastCounted_) return;
-  lastCounted_ = state_.Given;
-  int clues = 0;
-  for (const auto& column : state_.Given) {
-    for (const std::int32_t digit : column) clues += digit > 0 ? 1 : 0;
-  }
-  const Level level = GradePuzzle(state_.Given, state_.Solution).Level;
-  statistics_.Add({clues, gameTime_->Time().ElapsedSeconds(), hints_->Used(),
-                   level == Level::Ungraded ? std::string() : std::string(LevelName(level))});
-  if (statisticsFile_.empty()) return;
-  if (const auto error = WriteStatisticsFile(statisticsFile_, statistics_)) ReportError(*error);
+  // A whole game put back on the board was counted when its verdict was reached.
+  if (restoringGame_) return;
+  const auto error = solvedGames_.Count(state_.Given, state_.Solution,
+                                        gameTime_->Time().ElapsedSeconds(), hints_->Used());
+  if (error) ReportError(*error);
 }
 
 std::filesystem::path Display::SavedGamePath() const { return keeper_.SavedGamePath(); }
@@ -690,35 +682,22 @@ void Display::ReadNoticeAloud() {
       Qt::QueuedConnection);
 }
 
-const ClueIndexTable* Display::IndexToDealFrom() {
+const ClueIndexTable* Display::CheckedLevelIndex() {
   const Level level = levelMenu_->Checked();
   if (level == Level::Ungraded) return &state_.ClueIndex;
   const int clues = CheckedClues();
   const ClueIndexTable& index = libraryLevels_.IndexOf(level, clues);
-  if (index(clues, 0) > 0) return &index;
-  TellNoPuzzleOfLevel(
-      this, level, clues,
-      libraryLevels_.GivensWith(level, kFewestDifficultyGivens, kMostDifficultyGivens));
-  return nullptr;
+  return index(clues, 0) > 0 ? &index : nullptr;
 }
 
-void Display::FollowLevel() {
-  if (levelPending_ || state_.Given == levelGraded_) return;
-  levelPending_ = true;
-  QTimer::singleShot(0, this, [this] {
-    levelPending_ = false;
-    levelGraded_ = state_.Given;
-    const bool anyGiven = std::any_of(state_.Given.begin(), state_.Given.end(), [](const auto& c) {
-      return std::any_of(c.begin(), c.end(), [](std::int32_t d) { return d != 0; });
-    });
-    const Level level =
-        anyGiven ? GradePuzzle(state_.Given, state_.Solution).Level : Level::Ungraded;
-    levelLabel_->ShowLevel(level);
-    // A new game's level is heard as it is seen; under the notice, the notice is what is read.
-    if (level != Level::Ungraded && !IsNagVisible() && QAccessible::isActive()) {
-      announcer_->Say(levelLabel_->accessibleName());
-    }
-  });
+const ClueIndexTable* Display::IndexToDealFrom() {
+  const ClueIndexTable* index = CheckedLevelIndex();
+  if (index != nullptr) return index;
+  const Level level = levelMenu_->Checked();
+  TellNoPuzzleOfLevel(
+      this, level, CheckedClues(),
+      libraryLevels_.GivensWith(level, kFewestDifficultyGivens, kMostDifficultyGivens));
+  return nullptr;
 }
 
 void Display::PressContinue() {
@@ -783,14 +762,7 @@ void Display::FillPencilMarks() {
   if (!inputOpen_) return;
   RunHandler([this] {
     if (!state_.Playing) return;
-    GameSnapshot game = CurrentGame();
-    const MarkGrid candidates = AllCandidates(state_.Given, state_.Entry);
-    for (int x = 0; x < 9; ++x) {
-      for (int y = 0; y < 9; ++y) {
-        if (state_.Entry[x][y] == 0) game.Marks[x][y] = candidates[x][y];
-      }
-    }
-    if (game.Marks != state_.Marks) tools_.PutGame(game);
+    if (const auto filled = WithEveryCandidateMarked(CurrentGame())) tools_.PutGame(*filled);
   });
 }
 

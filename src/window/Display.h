@@ -22,7 +22,7 @@
 #include "player/LibraryLevels.h"
 #include "player/PlayerTools.h"
 #include "player/PuzzleEntry.h"
-#include "player/Statistics.h"
+#include "player/SolvedGameTally.h"
 #include "print/PrintCommands.h"
 #include "window/Announcer.h"
 #include "window/BoardAccessible.h"
@@ -35,9 +35,9 @@
 #include "window/FileMenu.h"
 #include "window/FocusHolder.h"
 #include "window/GameKeeper.h"
+#include "window/GameLevel.h"
 #include "window/HintController.h"
 #include "window/ImageSurface.h"
-#include "window/LevelLabel.h"
 #include "window/LevelMenu.h"
 #include "window/NoticePanel.h"
 #include "window/PauseCover.h"
@@ -105,7 +105,7 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   void RememberOptionsIn(std::filesystem::path folder);
   const ComfortOptions& Options() const { return options_; }
   // Every game solved, kept beside the saved game (KeepGamesIn) and read back at the next run.
-  const Statistics& SolvedGames() const { return statistics_; }
+  const Statistics& SolvedGames() const { return solvedGames_.Games(); }
   // The file the game on the board is kept in; empty while it has none.
   std::filesystem::path SavedGamePath() const;
   // A termination or hang-up arrived (a logout): the game is saved and the program quits, as a
@@ -208,11 +208,10 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   void ChooseClues(int clues);
   void DealAsOneStep();
   // The index the checked Level deals from: the whole library's for "Any Level", else the
-  // puzzles of that level; null, with the player told so, when the checked number of givens has
-  // none of them.
+  // puzzles of that level; null when the checked number of clues has none of them.
+  const ClueIndexTable* CheckedLevelIndex();
+  // The same, telling the player when there is none.
   const ClueIndexTable* IndexToDealFrom();
-  // The level of the game on the board is graded once events run, whenever its givens change.
-  void FollowLevel();
   void PressContinue();
   // The first time the board has the focus in the active window with the notice over it, a
   // screen reader reads the notice.
@@ -282,21 +281,16 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   ViewMenu* viewMenu_ = nullptr;
   QAction* removeMarksItem_ = nullptr;
   PuzzleEntryItems entryItems_;
-  Statistics statistics_;
-  std::filesystem::path statisticsFile_;
-  // The clues of the game last counted, and whether a whole game is being put back on the board
-  // (its verdict was counted when it was reached).
-  DigitGrid lastCounted_{};
+  SolvedGameTally solvedGames_;
+  // A whole game is being put back on the board (its verdict was counted when it was reached).
   bool restoringGame_ = false;
   ComfortOptions options_;
   std::filesystem::path optionsFolder_;
   std::unique_ptr<HintController> hints_;
   LevelMenu* levelMenu_ = nullptr;
-  LevelLabel* levelLabel_ = nullptr;
+  std::unique_ptr<GameLevel> gameLevel_;
   // Graded the first time a deal or a sheet asks for a level, never at start-up.
   LibraryLevels libraryLevels_{state_.Puzzles, state_.ClueIndex};
-  DigitGrid levelGraded_{};
-  bool levelPending_ = false;
 
   PlayerTools tools_{state_, *this, *this};
   GameKeeper keeper_{this,
