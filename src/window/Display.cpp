@@ -167,7 +167,6 @@ void Display::BuildMenus() {
 
   removeMarksItem_ = AddRemoveMarksItem(*editMenu_, options_.RemoveMarksOnEntry, [this](bool on) {
     options_.RemoveMarksOnEntry = on;
-    tools_.SetRemoveMarksOnEntry(on);
     OptionsChanged();
   });
 
@@ -424,9 +423,7 @@ void Display::closeEvent(QCloseEvent* event) {
 void Display::RememberOptionsIn(std::filesystem::path folder) {
   optionsFolder_ = std::move(folder);
   options_ = ReadComfortOptions(optionsFolder_);
-  accents_.Look().ShowClashes = options_.ShowClashes;
-  accents_.Look().HighlightMatching = options_.HighlightMatching;
-  tools_.SetRemoveMarksOnEntry(options_.RemoveMarksOnEntry);
+  FollowOptions();
   viewMenu_->ShowOptions(options_);
   const QSignalBlocker quiet(removeMarksItem_);
   removeMarksItem_->setChecked(options_.RemoveMarksOnEntry);
@@ -467,9 +464,14 @@ bool Display::IsPaused() const { return !pauseCover_->isHidden(); }
 
 void Display::OptionsChanged() {
   if (!optionsFolder_.empty()) WriteComfortOptions(optionsFolder_, options_);
+  FollowOptions();
+  RefreshAccents();
+}
+
+void Display::FollowOptions() {
   accents_.Look().ShowClashes = options_.ShowClashes;
   accents_.Look().HighlightMatching = options_.HighlightMatching;
-  RefreshAccents();
+  tools_.SetRemoveMarksOnEntry(options_.RemoveMarksOnEntry);
 }
 
 void Display::RefreshAccents() {
