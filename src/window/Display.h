@@ -193,9 +193,9 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   void CountSolvedGame();
   void Resume();
   bool IsPaused() const;
-  // Keeps the options for the next run, when there is a folder for them, and shows them.
   // The accents and the tools follow the options as they stand.
   void FollowOptions();
+  // Keeps the options for the next run, when there is a folder for them, and shows them.
   void OptionsChanged();
   // While play is open, redraws the cells whose clash or match colours, or whose pencil-mode
   // ring, no longer fit the board: after every handler and every change of an option. With every
