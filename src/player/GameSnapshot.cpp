@@ -3,6 +3,14 @@
 
 namespace gridon {
 
+int CountGivens(const DigitGrid& given) {
+  int count = 0;
+  for (const auto& column : given) {
+    for (const std::int32_t digit : column) count += digit != 0 ? 1 : 0;
+  }
+  return count;
+}
+
 bool IsFull(const DigitGrid& entry) {
   for (const auto& column : entry) {
     for (std::int32_t digit : column) {

@@ -33,6 +33,8 @@ struct GameSnapshot {
   bool operator==(const GameSnapshot&) const = default;
 };
 
+// How many cells of `given` hold a given: the puzzle's number of clues.
+int CountGivens(const DigitGrid& given);
 // Whether every cell holds a digit.
 bool IsFull(const DigitGrid& entry);
 

@@ -46,14 +46,6 @@ std::int64_t ModifiedAt(const std::filesystem::path& file) {
       .count();
 }
 
-int Givens(const DigitGrid& given) {
-  int count = 0;
-  for (const auto& column : given) {
-    for (const std::int32_t digit : column) count += digit != 0 ? 1 : 0;
-  }
-  return count;
-}
-
 }  // namespace
 
 std::string KeptGameName(const KeptGame& game) {
@@ -63,7 +55,7 @@ std::string KeptGameName(const KeptGame& game) {
   if (::localtime_r(&seconds, &local) != nullptr) {
     std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", &local);
   }
-  return std::to_string(Givens(game.Saved.Game.Given)) + " clues, " +
+  return std::to_string(CountGivens(game.Saved.Game.Given)) + " clues, " +
          FormatElapsed(game.Saved.Game.ElapsedSeconds) + ", " + date;
 }
 

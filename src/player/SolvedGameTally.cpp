@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "player/GameSnapshot.h"
 #include "player/StatisticsFile.h"
 #include "solver/Grading.h"
 
@@ -17,15 +18,11 @@ std::optional<std::string> SolvedGameTally::KeepIn(std::filesystem::path file) {
 }
 
 std::optional<std::string> SolvedGameTally::Count(const DigitGrid& given, const DigitGrid& solution,
-                                              std::int64_t seconds, int hintsUsed) {
+                                                  std::int64_t seconds, int hintsUsed) {
   if (given == lastCounted_) return std::nullopt;
   lastCounted_ = given;
-  int clues = 0;
-  for (const auto& column : given) {
-    for (const std::int32_t digit : column) clues += digit > 0 ? 1 : 0;
-  }
   const Level level = GradePuzzle(given, solution).Level;
-  statistics_.Add({clues, seconds, hintsUsed,
+  statistics_.Add({CountGivens(given), seconds, hintsUsed,
                    level == Level::Ungraded ? std::string() : std::string(LevelName(level))});
   if (file_.empty()) return std::nullopt;
   return WriteStatisticsFile(file_, statistics_);
