@@ -110,6 +110,8 @@ Hint HintOfSteps(std::vector<Step> steps) {
 }  // namespace
 
 Hint MakeHint(const HintBoard& board) {
+  // A board being entered has no solution yet: nothing to judge, nothing to try.
+  if (!SolutionFitsBoard(board)) return {};
   if (const std::optional<BoardCell> wrong = FirstWrongEntry(board.Entry, board.Solution)) {
     Hint hint;
     hint.Kind = HintKind::Mistake;
@@ -134,6 +136,21 @@ Hint MakeHint(const HintBoard& board) {
     if (!step.Placements.empty()) return HintOfSteps(std::move(steps));
     ApplyStep(grid, step);
   }
+}
+
+bool SolutionFitsBoard(const HintBoard& board) {
+  SolverGrid grid;
+  grid.Candidates.fill(kAllDigits);
+  for (int t = 0; t < 81; ++t) {
+    const int d = board.Solution[static_cast<std::size_t>(CellColumn(t))]
+                                [static_cast<std::size_t>(CellRow(t))];
+    if (d < 1 || d > 9 || !grid.Has(t, d)) return false;
+    const int given =
+        board.Given[static_cast<std::size_t>(CellColumn(t))][static_cast<std::size_t>(CellRow(t))];
+    if (given != 0 && given != d) return false;
+    grid.Place(t, d);
+  }
+  return true;
 }
 
 std::optional<BoardCell> FirstWrongEntry(const DigitGrid& entry, const DigitGrid& solution) {

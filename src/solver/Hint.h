@@ -54,6 +54,10 @@ struct Hint {
 // that ends in one placement, keeping only the eliminating steps the placement builds on.
 Hint MakeHint(const HintBoard& board);
 
+// Whether the board's solution is a whole grid that keeps the rules and the givens; a board
+// being entered has none, and nothing may then be judged or tried against it.
+bool SolutionFitsBoard(const HintBoard& board);
+
 // The first entry, reading row by row from the top left, that differs from the solution.
 std::optional<BoardCell> FirstWrongEntry(const DigitGrid& entry, const DigitGrid& solution);
 
