@@ -70,5 +70,25 @@ TEST(StepWordingTest, StepsReadAsSentences) {
   }
 }
 
+TEST(StepWordingTest, LockedCandidatesInThreeCellsAreATriple) {
+  Step step;
+  ASSERT_TRUE(FindPointingCandidates(Position("3@r4c4,r4c5,r4c6,r4c1"), step));
+  EXPECT_EQ(BriefOfStep(step), "Box 5: a pointing triple");
+  ASSERT_TRUE(FindClaimingCandidates(Position("3@r4c4,r4c5,r4c6,r5c5"), step));
+  EXPECT_EQ(BriefOfStep(step), "Row 4: a claiming triple");
+}
+
+TEST(StepWordingTest, ASummaryNamesTheTechniqueItsSizeAndWhatItDoes) {
+  Step step;
+  ASSERT_TRUE(FindXYChain(Position("1@r1c1,r4c9,r1c9,r4c1 r1c1=12 r1c5=23 r4c5=34 r4c9=14"), step));
+  EXPECT_EQ(SummaryOfStep(step),
+            "An XY-chain of 4 cells: 1 comes out of row 4, column 1 and row 1, column 9");
+  ASSERT_TRUE(FindHiddenSingle(Position("5@r5c5,r4c1,r4c2,r6c8,r6c9"), step));
+  EXPECT_EQ(SummaryOfStep(step), "A hidden single: row 5, column 5 is 5");
+  // Many candidates are counted, not listed.
+  ASSERT_TRUE(FindNakedSubset(Position("r1c1=12 r1c2=12"), 2, step));
+  EXPECT_EQ(SummaryOfStep(step), "A naked pair: 14 candidates come out of 7 cells");
+}
+
 }  // namespace
 }  // namespace gridon
