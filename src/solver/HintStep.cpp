@@ -19,13 +19,7 @@ std::string Capitalised(std::string text) {
 
 // The player's board as the solver's: givens and entries filled, right marks as candidates.
 SolverGrid GridOfBoard(const HintBoard& board) {
-  DigitGrid digits = board.Given;
-  for (std::size_t x = 0; x < 9; ++x) {
-    for (std::size_t y = 0; y < 9; ++y) {
-      if (digits[x][y] == 0) digits[x][y] = board.Entry[x][y];
-    }
-  }
-  SolverGrid grid = GridFromDigits(digits);
+  SolverGrid grid = GridFromDigits(GivensAndEntries(board.Given, board.Entry));
   for (int t = 0; t < 81; ++t) {
     const auto marks = static_cast<DigitSet>(board.Marks[X(t)][Y(t)] & kAllDigits);
     if (grid.IsOpen(t) && marks != 0) grid.Candidates[static_cast<std::size_t>(t)] &= marks;

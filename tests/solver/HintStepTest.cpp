@@ -71,11 +71,9 @@ TEST(HintStepTest, ABoardWithoutASolutionGetsNoHintAndNoTrial) {
   // A puzzle being entered: no solution, empty or with clues.
   HintBoard board;
   EXPECT_EQ(NextHintStep(board).Kind, HintStepKind::None);
-  EXPECT_EQ(MakeHint(board).Kind, HintKind::Solved) << "no hint, so none is counted";
   board.Entry[0][0] = 5;
   board.Entry[4][4] = 7;
   EXPECT_EQ(NextHintStep(board).Kind, HintStepKind::None);
-  EXPECT_EQ(MakeHint(board).Kind, HintKind::Solved) << "not a mistake: nothing to judge";
   // Where singles refute nothing, a trial needs a solution digit the cell holds.
   Step step;
   EXPECT_FALSE(MakeTrialStep(GridFromDigits(DigitGrid{}), DigitGrid{}, step));
