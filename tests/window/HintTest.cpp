@@ -310,6 +310,7 @@ TEST_F(HintTest, TheMustShowPuzzleGetsOneStepAppliedToItsCellsAlone) {
 
   PressHint();
   EXPECT_FALSE(Overlay()->isVisible());
+  EXPECT_EQ(Spoken(), "Applied: A pointing pair: 3 comes out of row 6, column 2");
   ASSERT_EQ(expected.Marks.size(), 1u);
   const BoardCell changed = expected.Marks[0].Cell;
   MarkGrid after = marks;

@@ -78,6 +78,11 @@ bool HintController::Press() {
     place_(applying.Cell.X, applying.Cell.Y, applying.Digit);
   } else {
     mark_(applying.Marks);
+    // A placement is heard as any entry is; marks changed elsewhere are told.
+    const std::string where = CellName(CellAt(applying.Cell.X, applying.Cell.Y));
+    announcer_.Say(FromStd(applying.Kind == HintStepKind::WrongMarks
+                               ? "The pencil marks of " + where + " are its candidates."
+                               : "Applied: " + SummaryOfStep(applying.Step)));
   }
   return false;
 }
