@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "solver/Grading.h"
-#include "solver/Hint.h"
+#include "solver/HintStep.h"
 #include "solver/SolverGrid.h"
 #include "solver/SolvingPath.h"
 
@@ -61,13 +61,13 @@ double ThreadSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// The processor time of MakeHint on each board: median, 99th percentile and longest.
+// The processor time of the next hint on each board: median, 99th percentile and longest.
 void TimeHints(benchmark::State& bench, const std::vector<HintBoard>& boards) {
   std::vector<double> times(boards.size());
   for (auto _ : bench) {
     for (std::size_t k = 0; k < boards.size(); ++k) {
       const double start = ThreadSeconds();
-      const Hint hint = MakeHint(boards[k]);
+      const HintStep hint = NextHintStep(boards[k]);
       times[k] = ThreadSeconds() - start;
       benchmark::DoNotOptimize(hint);
     }

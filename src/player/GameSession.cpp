@@ -78,6 +78,16 @@ void GameSession::FillPencilMarks() {
   if (const auto filled = WithEveryCandidateMarked(CurrentGame())) tools_.PutGame(*filled);
 }
 
+void GameSession::ApplyHintMarks(const std::vector<MarkChange>& changes) {
+  if (!state_.Playing || changes.empty()) return;
+  GameSnapshot marked = CurrentGame();
+  for (const MarkChange& change : changes) {
+    marked.Marks[static_cast<std::size_t>(change.Cell.X)][static_cast<std::size_t>(change.Cell.Y)] =
+        change.Marks;
+  }
+  tools_.PutGame(marked);
+}
+
 void GameSession::EnterPuzzle() { tools_.PutGame(EmptyEntryBoard()); }
 
 PuzzleTextRead GameSession::StartPuzzle() {

@@ -19,6 +19,7 @@
 #include "player/SessionBoard.h"
 #include "player/SessionWindow.h"
 #include "player/SolvedGameTally.h"
+#include "solver/HintStep.h"
 #include "solver/Levels.h"
 
 namespace gridon {
@@ -85,6 +86,9 @@ class GameSession : public GameHolder {
   void BackToLastRightBoard();
   // Every empty cell given all its candidates, as one undoable step, while play is open.
   void FillPencilMarks();
+  // A hint applied: each cell's pencil marks as the hint leaves them, as one undoable step while
+  // play is open; nothing when there are none.
+  void ApplyHintMarks(const std::vector<MarkChange>& changes);
   // An empty board to enter a puzzle on, as one undoable step.
   void EnterPuzzle();
   // The entered clues as a puzzle, checked as a paste is: started when they make one, else the

@@ -178,7 +178,9 @@ bool FindChain(const SolverGrid& grid, ChainKind kind, Technique technique, Step
     step.Kind = technique;
     if (best == 4) break;
   }
-  return best <= 2 * kMostStrongLinks;
+  if (best > 2 * kMostStrongLinks) return false;
+  NoteLinkHouses(grid, step);
+  return true;
 }
 
 }  // namespace

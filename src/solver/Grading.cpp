@@ -7,10 +7,14 @@
 #include "library/SolutionCount.h"
 #include "solver/Ladder.h"
 #include "solver/SolvingPath.h"
+#include "solver/Techniques.h"
 
 namespace gridon {
 
 bool MakeTrialStep(const SolverGrid& grid, const DigitGrid& solution, Step& step) {
+  if (FindTrial(grid, step)) return true;
+  // Where singles refute no candidate, the solution's digit goes into an open cell with the
+  // fewest candidates, when the solution has one for it that the cell still holds.
   int best = -1;
   for (int t = 0; t < 81; ++t) {
     if (!grid.IsOpen(t)) continue;
@@ -20,11 +24,12 @@ bool MakeTrialStep(const SolverGrid& grid, const DigitGrid& solution, Step& step
     }
   }
   if (best < 0) return false;
+  const int d =
+      solution[static_cast<std::size_t>(CellColumn(best))][static_cast<std::size_t>(CellRow(best))];
+  if (d < 1 || d > 9 || !grid.Has(best, d)) return false;
   step.Clear();
   step.Kind = Technique::Trial;
   step.Cells = {best};
-  const int d =
-      solution[static_cast<std::size_t>(CellColumn(best))][static_cast<std::size_t>(CellRow(best))];
   step.Digits = DigitBit(d);
   step.Placements = {{static_cast<std::int8_t>(best), static_cast<std::int8_t>(d)}};
   return true;

@@ -4,9 +4,9 @@
 // - solver/Grading.h: GradePuzzle (givens, or givens and solution -> level, score, hardest
 //   technique, solved without trial), GradePuzzleLine (a library line) and GradeLibrary (every
 //   line of a loaded library -> its level, cheap enough to run once after start-up);
-// - solver/Hint.h: MakeHint (the player's board -> the next step that leads to a placement,
-//   in a short and a full text, with the cells to outline), FirstWrongEntry and AllCandidates
-//   (Fill Pencil Marks);
+// - solver/HintStep.h: NextHintStep (the player's board -> a mistake, or the next step in its
+//   three stages with its picture); solver/Hint.h: FirstWrongEntry and AllCandidates (Fill
+//   Pencil Marks);
 // - solver/Explain.h: the whole solving path of a puzzle, one sentence a step;
 // - solver/Levels.h: the levels and their names, each technique's level, weight and name;
 // - solver/LevelTable.h: counts of puzzles per level and number of givens, as a text table.

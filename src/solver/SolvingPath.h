@@ -18,8 +18,9 @@ using StepWatcher = std::function<void(const SolverGrid& grid, const Step& step)
 Grade WalkSolvingPath(SolverGrid grid, const DigitGrid& solution,
                       const StepWatcher* watcher = nullptr);
 
-// The trial step where nothing else applies: the solution's digit placed in an open cell
-// with the fewest candidates. False when the board has no open cell.
+// The trial step where nothing else applies: a digit that singles refute (FindTrial); failing
+// that, the solution's digit placed in an open cell with the fewest candidates. False when
+// neither can be had: no open cell, or a solution without a digit the cell still holds.
 bool MakeTrialStep(const SolverGrid& grid, const DigitGrid& solution, Step& step);
 
 }  // namespace gridon

@@ -21,4 +21,26 @@ void AddSeenByAll(const SolverGrid& grid, std::initializer_list<int> cells, int 
   }
 }
 
+void NoteLinkHouses(const SolverGrid& grid, Step& step) {
+  step.LinkHouses.clear();
+  for (std::size_t k = 0; k + 1 < step.Chain.size(); ++k) {
+    const Candidate a = step.Chain[k];
+    const Candidate b = step.Chain[k + 1];
+    int why = -1;
+    if (a.Cell != b.Cell) {
+      const bool strong = k % 2 == 0;
+      for (const int h : HousesOf(a.Cell)) {
+        bool shared = false;
+        for (const int g : HousesOf(b.Cell)) shared = shared || g == h;
+        // A strong link's house is one where the digit has these two places only.
+        if (shared && (!strong || CountOfNine(grid.PlacesOf(h, a.Digit)) == 2)) {
+          why = h;
+          break;
+        }
+      }
+    }
+    step.LinkHouses.push_back(why);
+  }
+}
+
 }  // namespace gridon

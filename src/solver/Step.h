@@ -60,8 +60,20 @@ struct Step {
   // A chain's candidates in order, from one end to the other, the links between them
   // alternating strong (either holds) and weak (not both); for simple colouring, the
   // candidates of one colour and then of the other, `Split` being the first of the second.
+  // A trial: the digit assumed in its cell first, then the placements that assumption forces,
+  // in order, those the contradiction builds on alone.
   std::vector<Candidate> Chain;
   int Split = 0;
+  // Why each link of a chain holds, link k joining Chain[k] and Chain[k + 1]: the house in which
+  // the two are the digit's only places (a strong link) or which they share (a weak one), -1
+  // inside one cell. A trial's: for each forced placement Chain[k + 1], the house in which it
+  // was the digit's only place, -1 where it was the cell's only candidate.
+  std::vector<int> LinkHouses;
+  // A trial's contradiction: the house left without a place for `ClashDigit`, or else the cell
+  // `ClashCell` left without a candidate.
+  int ClashHouse = -1;
+  int ClashCell = -1;
+  int ClashDigit = 0;
   std::vector<Candidate> Placements;
   std::vector<Candidate> Eliminations;
 
@@ -74,6 +86,10 @@ struct Step {
     Digits = 0;
     Chain.clear();
     Split = 0;
+    LinkHouses.clear();
+    ClashHouse = -1;
+    ClashCell = -1;
+    ClashDigit = 0;
     Placements.clear();
     Eliminations.clear();
   }
@@ -84,6 +100,10 @@ struct Step {
 // of `cells` (none of them itself).
 void AddSeenByAll(const SolverGrid& grid, std::initializer_list<int> cells, int d,
                   std::vector<Candidate>& out);
+
+// Notes why each link of the step's chain holds (LinkHouses), on the board the chain was found
+// on.
+void NoteLinkHouses(const SolverGrid& grid, Step& step);
 
 // Fills the step's placements and takes out its eliminations.
 void ApplyStep(SolverGrid& grid, const Step& step);

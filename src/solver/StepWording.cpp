@@ -96,6 +96,21 @@ std::string CellsOfEliminations(const Step& step) {
   return CellsText(cells);
 }
 
+// Why link k of a chain holds, as the chain's words give it after the candidate it leads to.
+std::string LinkReason(const Step& step, std::size_t k) {
+  if (k >= step.LinkHouses.size()) return {};
+  const int h = step.LinkHouses[k];
+  const std::string digit = DigitText(step.Chain[k + 1].Digit);
+  if (k % 2 == 0) {
+    return h < 0 ? " (the cell's only other candidate)"
+                 : " (the only other place for " + digit + " in " + HouseName(h) + ")";
+  }
+  // A weak link inside a cell needs no reason: "it is not" says it.
+  return h < 0 ? std::string() : " (" + HouseName(h) + " holds " + digit + " once)";
+}
+
+// "if row 1, column 1 is not 1, then it is 2 (the cell's only other candidate), so row 1,
+// column 5 is not 2 (row 1 holds 2 once), so ...": a cell met again is "it".
 std::string ChainText(const Step& step) {
   const std::vector<Candidate>& chain = step.Chain;
   std::string text =
@@ -103,9 +118,56 @@ std::string ChainText(const Step& step) {
   for (std::size_t k = 1; k < chain.size(); ++k) {
     const bool holds = k % 2 == 1;
     text += k == 1 ? ", then " : ", so ";
-    text += CellName(chain[k].Cell) + (holds ? " is " : " is not ") + DigitText(chain[k].Digit);
+    text += chain[k].Cell == chain[k - 1].Cell ? std::string("it") : CellName(chain[k].Cell);
+    text += (holds ? " is " : " is not ") + DigitText(chain[k].Digit) + LinkReason(step, k - 1);
   }
   return text;
+}
+
+// "If row 7, column 1 were 3, then row 7, column 4 would be 6 (the only place for 6 in row 7),
+// row 4, column 2 would be 5 (its only candidate), and row 4 would have no place for 5, so row 7,
+// column 1 is 6."
+std::string TrialText(const Step& step) {
+  const Candidate assumed = step.Chain.front();
+  std::string text =
+      "If " + CellName(assumed.Cell) + " were " + DigitText(assumed.Digit) + ", then ";
+  for (std::size_t k = 1; k < step.Chain.size(); ++k) {
+    const Candidate c = step.Chain[k];
+    const int h = k - 1 < step.LinkHouses.size() ? step.LinkHouses[k - 1] : -1;
+    text += CellName(c.Cell) + " would be " + DigitText(c.Digit) +
+            (h < 0 ? " (its only candidate)"
+                   : " (the only place for " + DigitText(c.Digit) + " in " + HouseName(h) + ")") +
+            ", ";
+  }
+  if (step.Chain.size() > 1) text += "and ";
+  text += step.ClashHouse >= 0 ? HouseName(step.ClashHouse) + " would have no place for " +
+                                     DigitText(step.ClashDigit)
+                               : CellName(step.ClashCell) + " would have no candidate left";
+  // The cell is named again: the contradiction has just named another.
+  return text + ", so " + CellName(assumed.Cell) +
+         (step.Placements.empty() ? " is not " + DigitText(assumed.Digit)
+                                  : " is " + DigitText(step.Placements[0].Digit)) +
+         ".";
+}
+
+// Two cells of one colour that see each other, as "A and B".
+std::string CellsSeeingEachOther(const Step& step, std::size_t from, std::size_t to) {
+  for (std::size_t i = from; i < to; ++i) {
+    for (std::size_t j = i + 1; j < to; ++j) {
+      if (Sees(step.Chain[i].Cell, step.Chain[j].Cell)) {
+        return CellName(step.Chain[i].Cell) + " and " + CellName(step.Chain[j].Cell);
+      }
+    }
+  }
+  return {};
+}
+
+// The first cell of a colour that sees cell t.
+std::string ColouredCellSeeing(const Step& step, int t, std::size_t from, std::size_t to) {
+  for (std::size_t k = from; k < to; ++k) {
+    if (Sees(t, step.Chain[k].Cell)) return CellName(step.Chain[k].Cell);
+  }
+  return {};
 }
 
 std::string ColourText(const Step& step, std::size_t from, std::size_t to) {
@@ -135,28 +197,31 @@ std::string Sentence(const Step& step) {
     case Technique::NakedPair:
     case Technique::NakedTriple:
     case Technique::NakedQuad:
-      return Capitalised(CellsText(step.Cells)) + " hold only " + DigitsText(step.Digits) +
+      return Capitalised(CellsText(step.Cells)) + " hold only the digits " +
+             DigitsText(step.Digits) +
              " between them, so those digits come out of the other cells of " +
              HouseName(step.House) + ": " + elims + ".";
     case Technique::HiddenPair:
     case Technique::HiddenTriple:
     case Technique::HiddenQuad:
-      return "In " + HouseName(step.House) + ", " + DigitsText(step.Digits) + " can go only in " +
-             CellsText(step.Cells) + ", so those cells hold nothing else: " + elims + ".";
+      return "In " + HouseName(step.House) + ", the digits " + DigitsText(step.Digits) +
+             " can go only in " + CellsText(step.Cells) +
+             ", so those cells hold nothing else: " + elims + ".";
     case Technique::XWing:
     case Technique::Swordfish:
     case Technique::Jellyfish: {
       const std::size_t n = step.Houses.size() / 2;
-      return "In " + HousesText(step.Houses, 0, n) + ", " + DigitText(d) + " can go only in " +
-             HousesText(step.Houses, n, n) + ", so it comes out of the rest of " +
-             HousesText(step.Houses, n, n) + ": " + CellsOfEliminations(step) + ".";
+      return "In " + HousesText(step.Houses, 0, n) + ", the digit " + DigitText(d) +
+             " can go only in " + HousesText(step.Houses, n, n) +
+             ", so it comes out of the rest of " + HousesText(step.Houses, n, n) + ": " +
+             CellsOfEliminations(step) + ".";
     }
     case Technique::Skyscraper:
     case Technique::TwoStringKite:
-      return "In " + HouseName(step.Houses[0]) + ", " + DigitText(d) + " can go only in " +
-             CellsText({step.Cells[0], step.Cells[1]}) + ", and in " + HouseName(step.Houses[1]) +
-             " only in " + CellsText({step.Cells[2], step.Cells[3]}) + "; " +
-             CellName(step.Cells[1]) + " and " + CellName(step.Cells[2]) +
+      return "In " + HouseName(step.Houses[0]) + ", the digit " + DigitText(d) +
+             " can go only in " + CellsText({step.Cells[0], step.Cells[1]}) + ", and in " +
+             HouseName(step.Houses[1]) + " only in " + CellsText({step.Cells[2], step.Cells[3]}) +
+             "; " + CellName(step.Cells[1]) + " and " + CellName(step.Cells[2]) +
              " cannot both hold it, so " + CellName(step.Cells[0]) + " or " +
              CellName(step.Cells[3]) + " does: " + elims + ".";
     case Technique::XYWing:
@@ -193,9 +258,27 @@ std::string Sentence(const Step& step) {
         for (const Candidate& c : step.Chain) coloured = coloured || c.Cell == e.Cell;
         wrap = wrap && coloured;
       }
-      text += wrap ? "; two cells of one set see each other, so that set cannot hold it: "
-                   : "; cells that see both sets cannot hold it: ";
-      return text + elims + ".";
+      if (wrap) {
+        // The eliminated colour is the one whose cells see each other.
+        bool first = false;
+        for (std::size_t k = 0; k < split; ++k) {
+          first = first || step.Chain[k].Cell == step.Eliminations.front().Cell;
+        }
+        const std::string pair =
+            first ? CellsSeeingEachOther(step, 0, split) : CellsSeeingEachOther(step, split, size);
+        return text + "; " + pair + " are both in the " + (first ? "first" : "second") +
+               " set and see each other, so that set cannot hold " + DigitText(d) + ": " + elims +
+               ".";
+      }
+      for (std::size_t k = 0; k < step.Eliminations.size(); ++k) {
+        const int t = step.Eliminations[k].Cell;
+        text += k == 0 ? "; " : ", and ";
+        text += CellName(t) + " sees " + ColouredCellSeeing(step, t, 0, split) +
+                " of the first set and " + ColouredCellSeeing(step, t, split, size) +
+                " of the second";
+      }
+      return text + (step.Eliminations.size() == 1 ? ", so it" : ", so they") + " cannot hold " +
+             DigitText(d) + ": " + elims + ".";
     }
     case Technique::XChain:
     case Technique::XYChain:
@@ -207,6 +290,7 @@ std::string Sentence(const Step& step) {
              DigitText(last.Digit) + ", and " + elims + ".";
     }
     case Technique::Trial:
+      if (!step.Chain.empty()) return TrialText(step);
       return "No step of logic is left here: trying the candidates of " +
              CellName(step.Placements[0].Cell) + " shows that only " +
              DigitText(step.Placements[0].Digit) + " works.";
@@ -218,8 +302,9 @@ std::string Sentence(const Step& step) {
 std::string WhereOf(const Step& step) {
   switch (step.Kind) {
     case Technique::NakedSingle:
-    case Technique::Trial:
       return Capitalised(CellName(step.Placements[0].Cell));
+    case Technique::Trial:
+      return Capitalised(CellName(step.Cells.front()));
     case Technique::XWing:
     case Technique::Swordfish:
     case Technique::Jellyfish:
@@ -240,6 +325,20 @@ std::string WhereOf(const Step& step) {
   }
 }
 
+// The technique with its article, "a hidden single", "an X-Wing"; locked candidates as a pair or
+// a triple, as many cells as the box or line holds the digit in.
+std::string NamedTechnique(const Step& step) {
+  std::string technique(TechniqueName(step.Kind));
+  if (step.Kind == Technique::PointingCandidates || step.Kind == Technique::ClaimingCandidates) {
+    technique =
+        std::string(step.Kind == Technique::PointingCandidates ? "pointing " : "claiming ") +
+        (step.Cells.size() == 3 ? "triple" : "pair");
+  }
+  const char first = technique.empty() ? ' ' : technique[0];
+  const bool vowel = first == 'a' || first == 'e' || first == 'i' || first == 'o' || first == 'X';
+  return (vowel ? "an " : "a ") + technique;
+}
+
 }  // namespace
 
 std::string CellName(int t) {
@@ -254,19 +353,47 @@ std::string HouseName(int h) {
 
 std::string DescribeStep(const Step& step) { return Sentence(step); }
 
-std::string BriefOfStep(const Step& step) {
-  const std::string_view name = TechniqueName(step.Kind);
-  std::string technique(name);
-  if (step.Kind == Technique::PointingCandidates || step.Kind == Technique::ClaimingCandidates) {
-    // A pointing pair or triple, as many cells as the box or line holds the digit in.
-    const std::size_t cells = step.Cells.size();
-    technique =
-        std::string(step.Kind == Technique::PointingCandidates ? "pointing " : "claiming ") +
-        (cells == 3 ? "triple" : "pair");
+std::string BriefOfStep(const Step& step) { return WhereOf(step) + ": " + NamedTechnique(step); }
+
+std::string SummaryOfStep(const Step& step) {
+  std::string what = NamedTechnique(step);
+  const std::size_t length = step.Chain.size();
+  switch (step.Kind) {
+    case Technique::XChain:
+      what += " of " + std::to_string(length) + " cells";
+      break;
+    case Technique::XYChain:
+      what += " of " + std::to_string(length / 2) + " cells";
+      break;
+    case Technique::AlternatingChain:
+      what += " of " + std::to_string(length) + " candidates";
+      break;
+    case Technique::Trial:
+      what += " on " + CellName(step.Cells.front());
+      break;
+    default:
+      break;
   }
-  const char first = technique.empty() ? ' ' : technique[0];
-  const bool vowel = first == 'a' || first == 'e' || first == 'i' || first == 'o' || first == 'X';
-  return WhereOf(step) + ": " + (vowel ? "an " : "a ") + technique;
+  std::string effect;
+  if (!step.Placements.empty()) {
+    effect = CellName(step.Placements[0].Cell) + " is " + DigitText(step.Placements[0].Digit);
+  } else if (step.Eliminations.size() <= 3) {
+    effect = EliminationsText(step);
+  } else {
+    DigitSet digits = 0;
+    std::vector<int> cells;
+    for (const Candidate& e : step.Eliminations) {
+      digits |= DigitBit(e.Digit);
+      bool seen = false;
+      for (const int t : cells) seen = seen || t == e.Cell;
+      if (!seen) cells.push_back(e.Cell);
+    }
+    const std::string where = std::to_string(cells.size()) + " cells";
+    effect = DigitCount(digits) == 1
+                 ? DigitsText(digits) + " comes out of " + where
+                 : std::to_string(step.Eliminations.size()) + " candidates come out of " + where;
+  }
+  return Capitalised(what) + ": " + effect;
 }
 
 }  // namespace gridon

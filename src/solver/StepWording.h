@@ -16,5 +16,8 @@ std::string HouseName(int h);
 std::string DescribeStep(const Step& step);
 // The step in short: where and which technique, "Box 5: a hidden single".
 std::string BriefOfStep(const Step& step);
+// The step short enough for a few lines, where its sentence runs long: the technique and what
+// it places or takes out, "An XY-chain of 5 cells: 4 comes out of row 3, column 2".
+std::string SummaryOfStep(const Step& step);
 
 }  // namespace gridon

@@ -35,4 +35,8 @@ bool FindXChain(const SolverGrid& grid, Step& step);
 bool FindXYChain(const SolverGrid& grid, Step& step);
 bool FindAlternatingChain(const SolverGrid& grid, Step& step);
 
+// Beyond the ladder: a digit assumed in a cell that singles lead to a contradiction, as a forcing
+// chain. It comes out of the cell, or the cell's other candidate is placed when it has two.
+bool FindTrial(const SolverGrid& grid, Step& step);
+
 }  // namespace gridon

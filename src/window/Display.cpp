@@ -51,7 +51,10 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
       // Before the pause cover, which must hide a showing hint too.
       hints_(
           session_.State(), view_, nag_, *announcer_,
-          [&tools = session_.Tools()](int x, int y, int digit) { tools.PlaceDigit(x, y, digit); }),
+          [&tools = session_.Tools()](int x, int y, int digit) { tools.PlaceDigit(x, y, digit); },
+          [&session = session_](const std::vector<MarkChange>& changes) {
+            session.ApplyHintMarks(changes);
+          }),
       pauseCover_(new PauseCover(view_)),
       menus_(BuildMenus()),
       gameTime_(session_.Time(), *this, *nag_),

@@ -84,7 +84,12 @@ WindowMenus Display::BuildMenus() {
                    settings_.Options(), menuBar());
   menuBar()->addMenu(menus.View);
 
-  menuBar()->addMenu(new HelpMenu(this, menuBar()));
+  menuBar()->addMenu(new HelpMenu(this, menuBar(), [&hints = hints_] {
+    // Stage 1 of a hint names its technique; its page comes first.
+    const HintStep& hint = hints.Current();
+    return hints.Showing() && hint.Kind == HintStepKind::Step ? hint.Step.Kind
+                                                              : Technique::FullHouse;
+  }));
   return menus;
 }
 

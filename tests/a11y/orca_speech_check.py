@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Plays a few keys at the game with Orca listening and reads what Orca spoke from its debug log:
 the notice at start-up, one cell per move up or down, no stray character from the hidden focus
-holder, each entry, mark and refusal said short, an undo, and the verdict. Prints the speech.
+holder, each entry, mark and refusal said short, an undo, each stage of a mistake hint and of a
+step's hint, and the verdict. Prints the speech.
   orca_speech_check.py GAME WORK_DIR"""
 import os
 import re
@@ -111,6 +112,12 @@ def play(log):
     step("Right", ["Right"], "the cell to the right", said("row 5, column 6: empty."))
     step("Left", ["Left"], "the cell to the left", said("row 5, column 5: empty."))
     step("3", ["3"], "the entry", said("3."))
+    # A mistake hint: each stage heard, the second naming the cell (row 5, column 5 is 8).
+    step("Ctrl+H", ["ctrl+h"], "the mistake hint",
+         said_starting("There is a mistake on the board"))
+    step("Ctrl+H", ["ctrl+h"], "the wrong cell",
+         said("Row 5, column 5 does not hold the right digit."))
+    step("Ctrl+H", ["ctrl+h"], "the way back", said_starting("Choose Edit > "))
     step("Right", ["Right"], "the cell to the right", said("row 5, column 6: empty."))
     step("Ctrl+4", ["ctrl+4"], "the mark", said("mark 4 on."))
     step("Left", ["Left"], "the cell to the left", said("row 5, column 5: 3."))
@@ -126,7 +133,12 @@ def play(log):
     step("2", ["2"], "the entry", said("2."))
     step("Right", ["Right"], "the cell to the right", said("row 5, column 5: 8."))
     step("Down", ["Down"], "the cell below", said("row 6, column 5: empty."))
-    step("9", ["9"], "the verdict", said_starting("Solved in "))
+    # The last digit by hint: the step named with its cell, its sentence, then its placement.
+    step("Ctrl+H", ["ctrl+h"], "the hint's technique",
+         said_starting("Row 6: a full house. Outlined: row 6, column 5"))
+    step("Ctrl+H", ["ctrl+h"], "the hint's reasoning",
+         said("Row 6, column 5 is the last empty cell of row 6, so it holds 9."))
+    step("Ctrl+H", ["ctrl+h"], "the verdict", said_starting("Solved in "))
 
     for label, spoken in transcript:
         print("%-14s %s" % (label + ":", " | ".join(spoken)))

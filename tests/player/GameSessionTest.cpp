@@ -196,6 +196,23 @@ TEST_F(GameSessionTest, FillPencilMarksGivesEveryEmptyCellItsCandidatesAsOneStep
   EXPECT_EQ(State().Entry[filled.X][filled.Y], Solution(filled)) << "only the fill was undone";
 }
 
+TEST_F(GameSessionTest, AHintsMarksChangeOnlyTheirCellsAsOneStep) {
+  const BoardCell filled = EmptyCells().front();
+  Enter(filled, Solution(filled));
+  const BoardCell a = EmptyCells()[0];
+  const BoardCell b = EmptyCells()[1];
+  const GameSnapshot before = session_.CurrentGame();
+  session_.ApplyHintMarks({{a, 0b11}, {b, 0b100}});
+  MarkGrid expected = before.Marks;
+  expected[a.X][a.Y] = 0b11;
+  expected[b.X][b.Y] = 0b100;
+  EXPECT_EQ(State().Marks, expected);
+  EXPECT_EQ(State().Entry, before.Entry);
+  ASSERT_TRUE(session_.Tools().Undo());
+  EXPECT_EQ(session_.CurrentGame(), before) << "one step takes it back";
+  EXPECT_EQ(State().Entry[filled.X][filled.Y], Solution(filled));
+}
+
 TEST_F(GameSessionTest, AnEnteredPuzzleStartsOnlyWithOneSolutionAndOtherwiseStaysAsEntered) {
   session_.EnterPuzzle();
   EXPECT_EQ(State().Given, DigitGrid{});

@@ -41,7 +41,8 @@ TEST(StepWordingTest, StepsReadAsSentences) {
        "and row 4, column 9."},
       {"4@r2c3,r2c8,r7c3,r7c8,r5c3,r9c8",
        [](const SolverGrid& g, Step& s) { return FindFish(g, 2, s); }, "Digit 4: an X-Wing",
-       "In rows 2 and 7, 4 can go only in columns 3 and 8, so it comes out of the rest of "
+       "In rows 2 and 7, the digit 4 can go only in columns 3 and 8, so it comes out of the rest "
+       "of "
        "columns 3 and 8: row 5, column 3 and row 9, column 8."},
       {"3@r5c1,r2c5,r2c1,r9c9 r5c5=12 r5c1=13 r2c5=23", FindXYWing, "Row 5, column 5: an XY-Wing",
        "Row 5, column 5 can hold only 1 or 2, row 5, column 1 only 1 or 3, row 2, column 5 only "
@@ -54,10 +55,12 @@ TEST(StepWordingTest, StepsReadAsSentences) {
        "solutions, so 5 and 7 come out of row 2, column 4."},
       {"1@r1c1,r4c9,r1c9,r4c1 r1c1=12 r1c5=23 r4c5=34 r4c9=14", FindXYChain,
        "Row 1, column 1: an XY-chain",
-       "If row 1, column 1 is not 1, then row 1, column 1 is 2, so row 1, column 5 is not 2, so "
-       "row 1, column 5 is 3, so row 4, column 5 is not 3, so row 4, column 5 is 4, so row 4, "
-       "column 9 is not 4, so row 4, column 9 is 1; so row 1, column 1 is 1 or row 4, column 9 "
-       "is 1, and 1 comes out of row 4, column 1 and row 1, column 9."},
+       "If row 1, column 1 is not 1, then it is 2 (the cell's only other candidate), so row 1, "
+       "column 5 is not 2 (row 1 holds 2 once), so it is 3 (the cell's only other candidate), so "
+       "row 4, column 5 is not 3 (column 5 holds 3 once), so it is 4 (the cell's only other "
+       "candidate), so row 4, column 9 is not 4 (row 4 holds 4 once), so it is 1 (the cell's only "
+       "other candidate); so row 1, column 1 is 1 or row 4, column 9 is 1, and 1 comes out of row "
+       "4, column 1 and row 1, column 9."},
   };
   for (const WordingCase& c : cases) {
     Step step;
@@ -65,6 +68,26 @@ TEST(StepWordingTest, StepsReadAsSentences) {
     EXPECT_EQ(BriefOfStep(step), c.Brief);
     EXPECT_EQ(DescribeStep(step), c.Sentence);
   }
+}
+
+TEST(StepWordingTest, LockedCandidatesInThreeCellsAreATriple) {
+  Step step;
+  ASSERT_TRUE(FindPointingCandidates(Position("3@r4c4,r4c5,r4c6,r4c1"), step));
+  EXPECT_EQ(BriefOfStep(step), "Box 5: a pointing triple");
+  ASSERT_TRUE(FindClaimingCandidates(Position("3@r4c4,r4c5,r4c6,r5c5"), step));
+  EXPECT_EQ(BriefOfStep(step), "Row 4: a claiming triple");
+}
+
+TEST(StepWordingTest, ASummaryNamesTheTechniqueItsSizeAndWhatItDoes) {
+  Step step;
+  ASSERT_TRUE(FindXYChain(Position("1@r1c1,r4c9,r1c9,r4c1 r1c1=12 r1c5=23 r4c5=34 r4c9=14"), step));
+  EXPECT_EQ(SummaryOfStep(step),
+            "An XY-chain of 4 cells: 1 comes out of row 4, column 1 and row 1, column 9");
+  ASSERT_TRUE(FindHiddenSingle(Position("5@r5c5,r4c1,r4c2,r6c8,r6c9"), step));
+  EXPECT_EQ(SummaryOfStep(step), "A hidden single: row 5, column 5 is 5");
+  // Many candidates are counted, not listed.
+  ASSERT_TRUE(FindNakedSubset(Position("r1c1=12 r1c2=12"), 2, step));
+  EXPECT_EQ(SummaryOfStep(step), "A naked pair: 14 candidates come out of 7 cells");
 }
 
 }  // namespace

@@ -392,30 +392,42 @@ TEST_F(AccessibilityTest, ANewDealsLevelIsSaidOnceTheNoticeHasGone) {
   EXPECT_EQ(TakeSaid(), std::vector<QString>{label});
 }
 
-TEST_F(AccessibilityTest, EachHintStageIsAnnouncedAndTheHintsNoticeGoesWithIt) {
+// Each stage is a notification shown afresh, which a screen reader speaks as it appears: the
+// technique with the outlined cells, then the whole sentence; a mistake's second stage names its
+// cell.
+TEST_F(AccessibilityTest, EachHintStageIsAnnouncedAsItComes) {
   Find<QPushButton>("Continue")->click();
-  QWidget* notice = Find<QWidget>("HintNotice");
-  QAccessibleInterface* announcer = QAccessible::queryAccessibleInterface(notice);
-  EXPECT_EQ(announcer->role(), QAccessible::Notification);
-  EXPECT_TRUE(announcer->state().invisible);
   HeardEvents().clear();
-
   const auto stageHeard = [this] {
     Key(Qt::Key_H, {}, Qt::ControlModifier);
-    const auto alerts = Take(QAccessible::Alert);
-    return alerts.size() == 1 && alerts[0].Role == QAccessible::Notification ? alerts[0].Name
-                                                                             : QString();
+    const auto said = TakeSaid();
+    return said.size() == 1 ? said[0] : QString();
   };
   const QString brief = stageHeard();
-  EXPECT_FALSE(brief.isEmpty());
-  EXPECT_EQ(announcer->text(QAccessible::Name), brief);
-  EXPECT_FALSE(announcer->state().invisible);
+  EXPECT_TRUE(brief.contains(QStringLiteral(": a ")) &&
+              brief.contains(QStringLiteral("Outlined: row ")))
+      << brief.toStdString();
   const QString sentence = stageHeard();
   EXPECT_FALSE(sentence.isEmpty());
   EXPECT_NE(sentence, brief);
   Key(Qt::Key_Escape);
-  EXPECT_TRUE(announcer->state().invisible) << "the hint is gone";
-  EXPECT_TRUE(Take(QAccessible::Alert).empty());
+  EXPECT_TRUE(TakeSaid().empty()) << "the hint goes in silence";
+
+  // A wrong entry in the first empty cell.
+  int x = 0;
+  int y = 0;
+  while (State().Given[x][y] != 0) {
+    if (++x == 9) x = 0, ++y;
+  }
+  MoveTo(x, y);
+  Key(static_cast<Qt::Key>(Qt::Key_0 + State().Solution[x][y] % 9 + 1),
+      QString::number(State().Solution[x][y] % 9 + 1));
+  HeardEvents().clear();
+  EXPECT_EQ(stageHeard(), QStringLiteral("There is a mistake on the board"));
+  EXPECT_EQ(
+      stageHeard(),
+      QStringLiteral("Row %1, column %2 does not hold the right digit.").arg(y + 1).arg(x + 1));
+  EXPECT_TRUE(stageHeard().contains(QStringLiteral("Back to Last Right Board")));
 }
 
 }  // namespace

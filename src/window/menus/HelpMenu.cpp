@@ -1,24 +1,32 @@
-// The Help menu: the list of keys and the About box.
+// The Help menu: the list of keys, the techniques and the About box.
 #include "window/menus/HelpMenu.h"
 
 #include <QAction>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QString>
+#include <utility>
 
 #include "core/ProgramInfo.h"
+#include "window/hints/TechniquesDialog.h"
 #include "window/menus/KeysDialog.h"
 
 namespace gridon {
 
-HelpMenu::HelpMenu(QWidget* window, QWidget* parent)
-    : QMenu(QStringLiteral("&Help"), parent), window_(window) {
+HelpMenu::HelpMenu(QWidget* window, QWidget* parent, std::function<Technique()> shownTechnique)
+    : QMenu(QStringLiteral("&Help"), parent),
+      window_(window),
+      shownTechnique_(std::move(shownTechnique)) {
   setObjectName(QStringLiteral("Help"));
   QAction* keys = addAction(QStringLiteral("&Keys"));
   keys->setObjectName(QStringLiteral("Keys"));
   keys->setShortcut(QKeySequence(Qt::Key_F1));
   // Open, like About: start-up and drawings that let events run go on behind it.
   connect(keys, &QAction::triggered, this, [this] { CreateKeysDialog(window_)->open(); });
+  QAction* techniques = addAction(QStringLiteral("&Techniques"));
+  techniques->setObjectName(QStringLiteral("Techniques"));
+  connect(techniques, &QAction::triggered, this,
+          [this] { CreateTechniquesDialog(window_, shownTechnique_())->open(); });
   QAction* about = addAction(QStringLiteral("&About Gridon"));
   about->setObjectName(QStringLiteral("About"));
   about->setMenuRole(QAction::AboutRole);
