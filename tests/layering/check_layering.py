@@ -14,6 +14,7 @@ LEVELS = [
     ["core"],
     ["library"],
     ["deal", "generator", "board", "solver"],
+    ["supply"],
     ["player"],
     ["print"],
     ["window"],
