@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -198,6 +200,109 @@ TEST(GenerateProgramTest, CheckNamesCrOnlyLineEndsAsTheGameDoes) {
   EXPECT_NE(run.Output.find(*gameMessage), std::string::npos) << run.Output;
   EXPECT_NE(run.Output.find("1 fault"), std::string::npos) << run.Output;
   EXPECT_EQ(run.Output.find("only 1 line"), std::string::npos) << run.Output;
+}
+
+// A shipped line, by its number.
+std::string LibraryLine(int number) {
+  std::ifstream in(std::string(GRIDON_SOURCE_DIR) + "/data/Puzzles.all", std::ios::binary);
+  std::string line;
+  for (int n = 1; n <= number; ++n) std::getline(in, line);
+  return line.substr(0, 81);
+}
+
+// A library line's givens as 81 cells row by row, "." for the empty ones.
+std::string RowsOf(const std::string& line) {
+  std::string rows(81, '.');
+  for (int k = 0; k < 81; ++k) {
+    const char c = line[static_cast<std::size_t>(k)];
+    if (c >= 'A' && c <= 'I')
+      rows[static_cast<std::size_t>((k % 9) * 9 + k / 9)] = static_cast<char>(c - 'A' + '1');
+  }
+  return rows;
+}
+
+// The line with its givens hidden one by one, from the first, until they allow two solutions.
+std::string WithTwoSolutions(std::string line) {
+  for (char& c : line) {
+    if (c < 'A' || c > 'I') continue;
+    c = static_cast<char>(c - 'A' + '1');
+    if (CountSolutions(line, 2) == 2) return line;
+  }
+  return line;
+}
+
+// Lines of 81 cells grade as library lines do; lines whose givens allow no solution or several
+// are refused by number while the others are still graded (a false unique rectangle would
+// otherwise grade them "Hard").
+TEST(GenerateProgramTest, GradeReadsCellLinesAndRefusesLinesWithoutOneSolution) {
+  const std::string two = LibraryLine(2);
+  std::string clashing = RowsOf(two);
+  clashing[clashing.find('.')] = clashing[clashing.find_first_of("123456789")];
+  const std::string fixture = RowsOf(two) + "\n" + WithTwoSolutions(two) + "\n" +
+                              RowsOf(WithTwoSolutions(two)) + "\n" + clashing + "\n" + two + "\n";
+  testing::TempFolder folder;
+  const auto file = folder / "mixed.txt";
+  std::ofstream(file, std::ios::binary) << fixture;
+  std::string errors;
+  const ProgramRun run = RunGenerateSeparately("--grade '" + file.string() + "'", errors);
+  EXPECT_EQ(run.Status, 1);
+  // Number, then the rest, of each graded line.
+  std::map<int, std::string> graded;
+  std::istringstream lines(run.Output);
+  for (std::string out; std::getline(lines, out);) {
+    graded[std::stoi(out)] = out.substr(out.find('\t'));
+  }
+  ASSERT_EQ(graded.size(), 2u) << run.Output;
+  EXPECT_EQ(graded[1].substr(0, 6), "\tHard\t") << run.Output;
+  EXPECT_EQ(graded[1], graded[5]) << "the same puzzle in both forms grades alike";
+  for (const char* refused : {"line 2: ", "line 3: ", "line 4: "}) {
+    EXPECT_NE(errors.find(std::string("mixed.txt, ") + refused), std::string::npos) << errors;
+  }
+  EXPECT_NE(errors.find("3 lines not graded"), std::string::npos) << errors;
+}
+
+// A line without an end, however long, is refused by its number without being held in memory,
+// and the lines after it are graded.
+TEST(GenerateProgramTest, GradeRefusesALongLineByNumberAndGoesOn) {
+  const std::string line = LibraryLine(1);
+  testing::TempFolder folder;
+  const auto file = folder / "long.txt";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << line << "\n" << std::string(3 * 1024 * 1024, '\0') << "\n" << line << "\n" << line;
+  }
+  std::string errors;
+  const ProgramRun run = RunGenerateSeparately("--grade '" + file.string() + "'", errors);
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Output.substr(0, 2), "1\t") << run.Output;
+  EXPECT_NE(run.Output.find("\n3\t"), std::string::npos) << run.Output;
+  EXPECT_NE(run.Output.find("\n4\t"), std::string::npos) << run.Output;
+  EXPECT_NE(errors.find("long.txt, line 2: longer than"), std::string::npos) << errors;
+}
+
+TEST(GenerateProgramTest, GradeOnAFolderIsAnError) {
+  testing::TempFolder folder;
+  std::string errors;
+  const ProgramRun run = RunGenerateSeparately("--grade '" + folder.Path().string() + "'", errors);
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_NE(errors.find("is a folder"), std::string::npos) << errors;
+}
+
+// A report that could not be written is a failure, told on standard error.
+TEST(GenerateProgramTest, AFullStandardOutputFailsEveryReport) {
+  testing::TempFolder folder;
+  const auto file = folder / "one.txt";
+  std::ofstream(file, std::ios::binary) << LibraryLine(1) << "\n";
+  const std::string quoted = "'" + file.string() + "'";
+  for (const std::string& arguments :
+       {"--grade " + quoted, "--check " + quoted, "--explain '" + LibraryLine(1) + "'",
+        std::string("--version"), std::string("--help"),
+        std::string("--level easy --givens 30 --seed 1 --quiet")}) {
+    std::string errors;
+    const ProgramRun run = RunGenerateSeparately(arguments + " >/dev/full", errors);
+    EXPECT_EQ(run.Status, 1) << arguments;
+    EXPECT_NE(errors.find("could not be written"), std::string::npos) << arguments << errors;
+  }
 }
 
 }  // namespace
