@@ -56,47 +56,19 @@ bool FindEasiestStep(const SolverGrid& grid, Step& step, Level highest) {
 }
 
 int PlaceSinglesInBulk(SolverGrid& grid, int& score, Technique& hardest) {
+  // The very singles the ladder would take, one at a time and in its order, so that the path's
+  // score is the one its steps add up to; only the steps' records are never kept. (A pass that
+  // takes every single a sweep shows places the same digits, but as other kinds of single.)
   int placed = 0;
-  const auto note = [&](Technique kind) {
+  Step step;
+  while (FindFullHouse(grid, step) || FindHiddenSingle(grid, step) || FindNakedSingle(grid, step)) {
+    const Candidate placement = step.Placements.front();
+    grid.Place(placement.Cell, placement.Digit);
     ++placed;
-    score += WeightOf(kind);
-    if (kind > hardest) hardest = kind;
-  };
-  // As the ladder does, a naked single is taken only where no house shows a single.
-  while (true) {
-    const int before = placed;
-    for (int h = 0; h < kHouseCount; ++h) {
-      DigitSet once = 0;
-      DigitSet twice = 0;
-      int open = 0;
-      for (int i = 0; i < 9; ++i) {
-        const DigitSet m = grid.Candidates[static_cast<std::size_t>(HouseCell(h, i))];
-        twice |= once & m;
-        once |= m;
-        open += m != 0 ? 1 : 0;
-      }
-      for (auto lone = static_cast<DigitSet>(once & ~twice); lone != 0;
-           lone = static_cast<DigitSet>(lone & (lone - 1))) {
-        const int d = LowestDigit(lone);
-        for (int i = 0; i < 9; ++i) {
-          const int t = HouseCell(h, i);
-          if (!grid.Has(t, d)) continue;
-          grid.Place(t, d);
-          note(open == 1 ? Technique::FullHouse : Technique::HiddenSingle);
-          break;
-        }
-      }
-    }
-    if (placed > before) continue;
-    for (int t = 0; t < 81; ++t) {
-      const DigitSet m = grid.Candidates[static_cast<std::size_t>(t)];
-      if (grid.IsOpen(t) && DigitCount(m) == 1) {
-        grid.Place(t, LowestDigit(m));
-        note(Technique::NakedSingle);
-      }
-    }
-    if (placed == before) return placed;
+    score += WeightOf(step.Kind);
+    if (step.Kind > hardest) hardest = step.Kind;
   }
+  return placed;
 }
 
 }  // namespace gridon

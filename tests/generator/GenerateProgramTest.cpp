@@ -129,9 +129,9 @@ TEST(GenerateProgramTest, GradeGivesALinePerPuzzleAndATableOfLevelsAgainstGivens
   const ProgramRun run = RunGenerateSeparately("--grade '" + file.string() + "'", errors);
   EXPECT_EQ(run.Status, 1);
   EXPECT_EQ(run.Output,
-            "1\tEasy\t93\thidden single\n"
-            "2\tHard\t118\tXY-Wing\n"
-            "4\tTrial\t657\ttrial\n");
+            "1\tEasy\t77\thidden single\n"
+            "2\tHard\t106\tXY-Wing\n"
+            "4\tTrial\t643\ttrial\n");
   EXPECT_NE(errors.find("three.txt, line 3: "), std::string::npos) << errors;
   EXPECT_NE(errors.find("givens      Easy  Moderate      Hard  Fiendish     Trial     total\n"),
             std::string::npos)
