@@ -19,13 +19,25 @@ std::string Folded(std::string_view name) {
 }
 
 constexpr std::array kPractised = {
-    Technique::HiddenSingle,       Technique::NakedSingle,  Technique::PointingCandidates,
-    Technique::ClaimingCandidates, Technique::NakedPair,    Technique::HiddenPair,
-    Technique::NakedTriple,        Technique::HiddenTriple, Technique::NakedQuad,
-    Technique::HiddenQuad,         Technique::XWing,        Technique::Skyscraper,
-    Technique::TwoStringKite,      Technique::XYWing,       Technique::XYZWing,
-    Technique::UniqueRectangle,    Technique::Swordfish,    Technique::SimpleColouring,
-    Technique::Jellyfish,          Technique::XChain,       Technique::XYChain,
+    Technique::HiddenSingle,
+    Technique::NakedSingle,
+    Technique::PointingCandidates,
+    Technique::ClaimingCandidates,
+    Technique::NakedPair,
+    Technique::HiddenPair,
+    Technique::NakedTriple,
+    Technique::HiddenTriple,
+    Technique::NakedQuad,
+    Technique::XWing,
+    Technique::Skyscraper,
+    Technique::TwoStringKite,
+    Technique::XYWing,
+    Technique::XYZWing,
+    Technique::UniqueRectangle,
+    Technique::Swordfish,
+    Technique::SimpleColouring,
+    Technique::XChain,
+    Technique::XYChain,
     Technique::AlternatingChain,
 };
 
