@@ -20,6 +20,26 @@ constexpr int kMostStrongLinks = 8;
 constexpr int kNodes = 81 * 9;
 
 constexpr int NodeOf(int t, int d) { return t * 9 + d - 1; }
+
+// The 20 cells that share a house with each cell, in the order a walk through its row, then
+// its column, then its box meets them first: the order the search has always followed.
+inline constexpr auto kWeakOrder = [] {
+  std::array<std::array<std::int8_t, 20>, 81> order{};
+  for (int t = 0; t < 81; ++t) {
+    std::array<bool, 81> met{};
+    int n = 0;
+    for (const int h : HousesOf(t)) {
+      for (int i = 0; i < 9; ++i) {
+        const int u = HouseCell(h, i);
+        if (u == t || met[static_cast<std::size_t>(u)]) continue;
+        met[static_cast<std::size_t>(u)] = true;
+        order[static_cast<std::size_t>(t)][static_cast<std::size_t>(n++)] =
+            static_cast<std::int8_t>(u);
+      }
+    }
+  }
+  return order;
+}();
 constexpr int NodeCell(int n) { return n / 9; }
 constexpr int NodeDigit(int n) { return n % 9 + 1; }
 
@@ -81,12 +101,9 @@ struct ChainSearch {
         if (d2 != d && Grid.Has(t, d2)) visit(NodeOf(t, d2));
       }
     }
-    for (const int h : HousesOf(t)) {
-      for (int i = 0; i < 9; ++i) {
-        const int u = HouseCell(h, i);
-        // A cell sharing two houses with t is met twice; the search sees it once anyway.
-        if (u != t && Grid.Has(u, d)) visit(NodeOf(u, d));
-      }
+    // A cell sharing two houses with t is met once: a second meeting would find it seen.
+    for (const std::int8_t u : kWeakOrder[static_cast<std::size_t>(t)]) {
+      if (Grid.Has(u, d)) visit(NodeOf(u, d));
     }
   }
 
@@ -152,7 +169,11 @@ struct ChainSearch {
         continue;
       }
       if (holds) {
-        ForEachWeak(n, [&](int next) { enter(2 * next, state, depth + 1); });
+        // A candidate without a strong link would end the chain there, false, and no chain
+        // ends on a false candidate: leaving it out changes nothing else the search meets.
+        ForEachWeak(n, [&](int next) {
+          if (StrongCount[static_cast<std::size_t>(next)] != 0) enter(2 * next, state, depth + 1);
+        });
       } else {
         for (int k = 0; k < StrongCount[static_cast<std::size_t>(n)]; ++k) {
           enter(2 * Strong[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)] + 1, state,

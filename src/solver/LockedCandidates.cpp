@@ -14,6 +14,16 @@ bool Locked(const SolverGrid& grid, Technique kind, int from, int to, int d, Ste
     }
     return false;
   };
+  // Most tries fail on one of these two counts, so they come before any list is made: d's
+  // places in `from` all inside `to`, and some place of d in `to` outside `from`.
+  int inFrom = 0;
+  for (int i = 0; i < 9; ++i) {
+    const int t = HouseCell(from, i);
+    if (!grid.Has(t, d)) continue;
+    if (!inside(t)) return false;
+    ++inFrom;
+  }
+  if (inFrom < 2 || CountOfNine(grid.PlacesOf(to, d)) <= inFrom) return false;
   std::vector<int> cells;
   for (int i = 0; i < 9; ++i) {
     const int t = HouseCell(from, i);

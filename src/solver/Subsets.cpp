@@ -75,8 +75,13 @@ bool FindHiddenSubset(const SolverGrid& grid, int size, Step& step) {
     int open = 0;
     for (int i = 0; i < 9; ++i) open += grid.IsOpen(HouseCell(h, i)) ? 1 : 0;
     if (open <= size) continue;
+    for (int i = 0; i < 9; ++i) {
+      for (DigitSet m = grid.Candidates[static_cast<std::size_t>(HouseCell(h, i))]; m != 0;
+           m = static_cast<DigitSet>(m & (m - 1))) {
+        places[static_cast<std::size_t>(LowestDigit(m))] |= static_cast<std::uint16_t>(1u << i);
+      }
+    }
     for (int d = 1; d <= 9; ++d) {
-      places[static_cast<std::size_t>(d)] = grid.PlacesOf(h, d);
       const int n = CountOfNine(places[static_cast<std::size_t>(d)]);
       if (n >= 2 && n <= size) members |= static_cast<std::uint16_t>(1u << (d - 1));
     }
