@@ -7,7 +7,8 @@ namespace gridon {
 namespace {
 
 // Where `from` holds d only in cells of `to`: takes d out of the rest of `to`.
-bool Locked(const SolverGrid& grid, Technique kind, int from, int to, int d, Step& step) {
+bool Locked(const SolverGrid& grid, const HousePlaces& places, Technique kind, int from, int to,
+            int d, Step& step) {
   const auto inside = [&](int t) {
     for (int i = 0; i < 9; ++i) {
       if (HouseCell(to, i) == t) return true;
@@ -23,7 +24,7 @@ bool Locked(const SolverGrid& grid, Technique kind, int from, int to, int d, Ste
     if (!inside(t)) return false;
     ++inFrom;
   }
-  if (inFrom < 2 || CountOfNine(grid.PlacesOf(to, d)) <= inFrom) return false;
+  if (inFrom < 2 || CountOfNine(places(to, d)) <= inFrom) return false;
   std::vector<int> cells;
   for (int i = 0; i < 9; ++i) {
     const int t = HouseCell(from, i);
@@ -55,19 +56,20 @@ bool Locked(const SolverGrid& grid, Technique kind, int from, int to, int d, Ste
 // The row and the column of the first place of d in house h, with d's places in h as a set.
 bool FindLocked(const SolverGrid& grid, Technique kind, Step& step) {
   const bool pointing = kind == Technique::PointingCandidates;
+  const HousePlaces all = AllPlaces(grid);
   for (int k = 0; k < 18; ++k) {
     const int from = pointing ? BoxHouse(k % 9) : k;
     if (pointing && k >= 9) break;
     for (int d = 1; d <= 9; ++d) {
-      const std::uint16_t places = grid.PlacesOf(from, d);
+      const std::uint16_t places = all(from, d);
       if (CountOfNine(places) < 2 || CountOfNine(places) > 3) continue;
       const int first = HouseCell(from, std::countr_zero(places));
       if (pointing) {
-        if (Locked(grid, kind, from, RowHouse(CellRow(first)), d, step) ||
-            Locked(grid, kind, from, ColumnHouse(CellColumn(first)), d, step)) {
+        if (Locked(grid, all, kind, from, RowHouse(CellRow(first)), d, step) ||
+            Locked(grid, all, kind, from, ColumnHouse(CellColumn(first)), d, step)) {
           return true;
         }
-      } else if (Locked(grid, kind, from, BoxHouse(CellBox(first)), d, step)) {
+      } else if (Locked(grid, all, kind, from, BoxHouse(CellBox(first)), d, step)) {
         return true;
       }
     }
