@@ -21,6 +21,7 @@
 #include "library/LibraryCheck.h"
 #include "library/PuzzleLine.h"
 #include "library/PuzzleLineCheck.h"
+#include "library/SolutionCount.h"
 #include "player/PuzzleText.h"
 #include "solver/Explain.h"
 #include "solver/Grading.h"
@@ -95,12 +96,24 @@ std::variant<gridon::PuzzleTextRead, std::string> ReadGradeLine(std::string_view
       line.size() == 81 && line.find_first_not_of("0123456789.") == std::string_view::npos;
   if (!rowByRow) {
     if (const auto fault = gridon::FindLineFault(line)) return *fault;
+    // A sound library line carries a full grid: its givens need only be counted.
+    std::string solved;
+    const int solutions = gridon::CountSolutions(line, 2, solved);
+    if (solutions != 1) {
+      return std::string(solutions == 0 ? "its givens have no solution"
+                                        : "its givens have more than one solution");
+    }
+    gridon::PuzzleTextRead read;
+    read.Fault = gridon::PuzzleTextFault::None;
+    read.Given = gridon::GivensOfLine(line);
+    read.Solution = gridon::SolutionOfLine(line);
+    if (gridon::SolutionOfLine(solved) != read.Solution) {
+      return std::string("its hidden digits are not the one solution of its givens");
+    }
+    return read;
   }
   gridon::PuzzleTextRead read = gridon::ReadPuzzleText(line);
   if (read.Fault != gridon::PuzzleTextFault::None) return read.Message;
-  if (!rowByRow && gridon::SolutionOfLine(line) != read.Solution) {
-    return std::string("its hidden digits are not the one solution of its givens");
-  }
   return read;
 }
 
