@@ -1,6 +1,8 @@
 // Level 3: fish. When a digit's places in n rows all lie in the same n columns (or the other way
 // round), each of those columns holds it in one of the rows, so it comes out of the rest of the
 // columns: X-Wing (n = 2), Swordfish (3), Jellyfish (4).
+#include <bit>
+
 #include "solver/Combinations.h"
 #include "solver/Techniques.h"
 
@@ -26,8 +28,8 @@ bool FindFishOf(const SolverGrid& grid, const HousePlaces& all, int size, int d,
   }
   return ForEachCombination(members, size, [&](std::uint16_t base) {
     std::uint16_t cover = 0;
-    for (int k = 0; k < 9; ++k) {
-      if ((base >> k) & 1u) cover |= places[static_cast<std::size_t>(k)];
+    for (unsigned rest = base; rest != 0; rest &= rest - 1) {
+      cover |= places[static_cast<std::size_t>(std::countr_zero(rest))];
     }
     if (CountOfNine(cover) != size) return false;
     std::vector<Candidate> eliminations;

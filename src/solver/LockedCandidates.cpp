@@ -10,10 +10,9 @@ namespace {
 bool Locked(const SolverGrid& grid, const HousePlaces& places, Technique kind, int from, int to,
             int d, Step& step) {
   const auto inside = [&](int t) {
-    for (int i = 0; i < 9; ++i) {
-      if (HouseCell(to, i) == t) return true;
-    }
-    return false;
+    if (IsRowHouse(to)) return RowHouse(CellRow(t)) == to;
+    if (IsColumnHouse(to)) return ColumnHouse(CellColumn(t)) == to;
+    return BoxHouse(CellBox(t)) == to;
   };
   // Most tries fail on one of these two counts, so they come before any list is made: d's
   // places in `from` all inside `to`, and some place of d in `to` outside `from`.
