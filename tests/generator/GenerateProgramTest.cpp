@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -302,6 +303,45 @@ TEST(GenerateProgramTest, AFullStandardOutputFailsEveryReport) {
     const ProgramRun run = RunGenerateSeparately(arguments + " >/dev/full", errors);
     EXPECT_EQ(run.Status, 1) << arguments;
     EXPECT_NE(errors.find("could not be written"), std::string::npos) << arguments << errors;
+  }
+}
+
+// Made puzzles: a line each, 81 cells row by row, a tab, the level, a tab, the score; the same
+// lines for a seed whatever the number of jobs; names in any case; a name that is none refused.
+TEST(GenerateProgramTest, MadePuzzlesAreWrittenALineEachTheSameWithAnyNumberOfJobs) {
+  const ProgramRun one = RunGenerate("--level HARD --givens 28 --count 6 --seed 9 --quiet");
+  EXPECT_EQ(one.Status, 0) << one.Output;
+  EXPECT_EQ(RunGenerate("--level 3 --givens 28 --count 6 --seed 9 --jobs 2 --quiet").Output,
+            one.Output);
+  std::istringstream lines(one.Output);
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count) {
+    ASSERT_GT(line.size(), 83u) << line;
+    const std::string cells = line.substr(0, 81);
+    EXPECT_EQ(cells.find_first_not_of(".123456789"), std::string::npos) << line;
+    EXPECT_EQ(81 - std::count(cells.begin(), cells.end(), '.'), 28) << line;
+    EXPECT_EQ(line.substr(81, 6), "\tHard\t") << line;
+    EXPECT_GT(std::stoi(line.substr(87)), 0) << line;
+  }
+  EXPECT_EQ(count, 6);
+
+  const ProgramRun practice = RunGenerate("--technique xy-wing --count 2 --seed 3 --quiet");
+  EXPECT_EQ(practice.Status, 0) << practice.Output;
+  EXPECT_EQ(std::count(practice.Output.begin(), practice.Output.end(), '\n'), 2);
+  EXPECT_NE(practice.Output.find("\tHard\t"), std::string::npos) << practice.Output;
+
+  const ProgramRun friday = RunGenerate("--today --date 2026-12-18");
+  EXPECT_EQ(friday.Status, 0) << friday.Output;
+  EXPECT_EQ(friday.Output.substr(81, 10), "\tFiendish\t") << friday.Output;
+  EXPECT_EQ(RunGenerate("--today --date 2026-12-18").Output, friday.Output);
+
+  for (const char* wrong : {"--level impossible --givens 30", "--level 6 --givens 30",
+                            "--level easy", "--level easy --givens 16", "--technique jellyfish",
+                            "--today --date 2026-02-30", "--technique x-wing --givens 30",
+                            "--today --seed 4", "--level easy --givens 30 --from 2"}) {
+    const ProgramRun run = RunGenerate(std::string(wrong) + " --quiet");
+    EXPECT_EQ(run.Status, 2) << wrong << ": " << run.Output;
+    EXPECT_NE(run.Output.find("Usage: "), std::string::npos) << wrong;
   }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,33 @@ TEST(SupplyBatchTest, TheSameSeedMakesTheSameBatchWithOneThreadOrTwo) {
     EXPECT_EQ(ClueCount(line), 27);
     EXPECT_EQ(CountSolutions(line, 2), 1);
   }
+}
+
+// A batch stopped part way hands over nothing more and says so; one whose order no puzzle meets
+// says it gave up, rather than running for ever.
+TEST(SupplyBatchTest, AStoppedOrImpossibleBatchEndsAndSaysWhy) {
+  PuzzleOrder order;
+  order.Level = Level::Easy;
+  order.Clues = 30;
+  std::stop_source stop;
+  int handed = 0;
+  const BatchOutcome stopped =
+      MakeBatch(order, 50, 1, 2, stop.get_token(), [&](int, const MadePuzzle&) {
+        if (++handed == 2) stop.request_stop();
+      });
+  EXPECT_EQ(handed, 2);
+  EXPECT_EQ(stopped.Made, 2);
+  EXPECT_TRUE(stopped.Stopped);
+  EXPECT_FALSE(stopped.GaveUp);
+
+  order.Level = Level::Fiendish;
+  order.Clues = 75;
+  order.MostAttempts = 5;
+  const BatchOutcome impossible =
+      MakeBatch(order, 3, 1, 2, {}, [&](int, const MadePuzzle&) { ADD_FAILURE(); });
+  EXPECT_EQ(impossible.Made, 0);
+  EXPECT_TRUE(impossible.GaveUp);
+  EXPECT_FALSE(impossible.Stopped);
 }
 
 TEST(SupplyBatchTest, APuzzleIsWrittenRowByRowWithItsLevelAndScore) {
