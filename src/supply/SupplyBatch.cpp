@@ -67,7 +67,8 @@ BatchOutcome MakeBatch(const PuzzleOrder& order, int count, std::uint64_t seed, 
       {
         std::unique_lock lock(mutex);
         changed.wait(lock, [&] { return made.contains(nextToHand) || stop.stop_requested(); });
-        if (stop.stop_requested() && !made.contains(nextToHand)) break;
+        // Stopped: nothing more is handed over, even a puzzle already made.
+        if (stop.stop_requested()) break;
         puzzle = std::move(made.at(nextToHand));
         made.erase(nextToHand);
         if (!puzzle) break;
