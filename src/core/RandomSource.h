@@ -29,6 +29,10 @@ class RandomSource {
   // midnight. The current state is mixed in, so two seedings in one clock tick still differ.
   void SeedFromClock(float secondsSinceMidnight);
 
+  // Starts the fixed sequence of a 64-bit seed, for work that must be repeatable from a seed of
+  // its own (a made puzzle). Nearby seeds give unrelated sequences: the seed is finalised first.
+  void StartFrom(std::uint64_t seed) { state_ = Finalise(seed); }
+
  private:
   static constexpr std::uint64_t kGoldenGamma = 0x9E3779B97F4A7C15ULL;
 

@@ -34,19 +34,6 @@ void PrintCommands::OpenGameDialog() {
 
 void PrintCommands::OpenSheetDialog() {
   const int clues = checkedClues_();
-  if (SheetIndex(clues) == nullptr) {
-    const Level level = checkedLevel_();
-    auto* box = new QMessageBox(
-        QMessageBox::Information, QString::fromUtf8(kGameTitle),
-        QString::fromStdString(NoPuzzleOfLevelText(
-            level, clues,
-            levels_->GivensWith(level, kFewestDifficultyGivens, kMostDifficultyGivens))),
-        QMessageBox::Ok, window_);
-    box->setObjectName(QStringLiteral("NoPuzzleOfLevel"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-    return;
-  }
   const Level level = checkedLevel_ ? checkedLevel_() : Level::Ungraded;
   const std::string_view levelName = level == Level::Ungraded ? "" : LevelName(level);
   OpenSheetPrintDialog(
@@ -61,29 +48,24 @@ bool PrintCommands::PrintGameTo(QPagedPaintDevice& device, PrintContent content)
   return Paint(device, {LayOutGamePage(state_, content, PaperSize(device))});
 }
 
-void PrintCommands::DealByLevel(LibraryLevels& levels, std::function<Level()> checkedLevel) {
-  levels_ = &levels;
+void PrintCommands::DealByLevel(std::function<Level()> checkedLevel) {
   checkedLevel_ = std::move(checkedLevel);
-}
-
-const ClueIndexTable* PrintCommands::SheetIndex(int clues) {
-  const Level level = checkedLevel_ ? checkedLevel_() : Level::Ungraded;
-  if (levels_ == nullptr || level == Level::Ungraded) return &state_.ClueIndex;
-  const ClueIndexTable& index = levels_->IndexOf(level, clues);
-  return index(clues, 0) > 0 ? &index : nullptr;
 }
 
 bool PrintCommands::PrintSheetTo(QPagedPaintDevice& device, const SheetChoice& choice) {
   const int clues = checkedClues_();
-  const ClueIndexTable* index = SheetIndex(clues);
-  if (index == nullptr) {
-    failure_ = QStringLiteral("the library has no puzzle of this level with %1 clues").arg(clues);
-    return false;
-  }
-  const auto sheet =
-      DealPuzzleSheet(state_.Puzzles, *index, clues, choice.Count, sheetRandom_, clock_);
+  // Any level deals from the library as New Puzzle does; a level is made on demand, so every
+  // level has puzzles of every number of clues.
+  const Level level = checkedLevel_ ? checkedLevel_() : Level::Ungraded;
+  const auto sheet = level == Level::Ungraded
+                         ? DealPuzzleSheet(state_.Puzzles, state_.ClueIndex, clues, choice.Count,
+                                           sheetRandom_, clock_)
+                         : MakePuzzleSheet(level, clues, choice.Count, sheetRandom_, clock_);
   if (!sheet) {
-    failure_ = QStringLiteral("the library has no puzzle with %1 clues").arg(clues);
+    failure_ =
+        level == Level::Ungraded
+            ? QStringLiteral("the library has no puzzle with %1 clues").arg(clues)
+            : QStringLiteral("no puzzle of this level with %1 clues could be made").arg(clues);
     return false;
   }
   auto pages =

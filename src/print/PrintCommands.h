@@ -11,9 +11,9 @@
 #include "core/Clock.h"
 #include "core/GameState.h"
 #include "core/RandomSource.h"
-#include "player/LibraryLevels.h"
 #include "print/PrintDialogs.h"
 #include "print/PrintLayout.h"
+#include "solver/Levels.h"
 
 class QPagedPaintDevice;
 
@@ -31,9 +31,9 @@ class PrintCommands {
   PrintCommands(const PrintCommands&) = delete;
   PrintCommands& operator=(const PrintCommands&) = delete;
 
-  // Sheets deal puzzles of the level `checkedLevel` gives (Level::Ungraded for any), from
-  // `levels`; without this call, from any level.
-  void DealByLevel(LibraryLevels& levels, std::function<Level()> checkedLevel);
+  // Sheets hold puzzles of the level `checkedLevel` gives, made on demand (Level::Ungraded deals
+  // any from the library); without this call, any from the library.
+  void DealByLevel(std::function<Level()> checkedLevel);
 
   void OpenGameDialog();
   void OpenSheetDialog();
@@ -46,8 +46,6 @@ class PrintCommands {
   const QString& LastFailure() const { return failure_; }
 
  private:
-  // The index a sheet deals from; null when the checked level has no puzzle with `clues` givens.
-  const ClueIndexTable* SheetIndex(int clues);
   // Made at the first dialog, so that a game never printed never asks for a printer.
   QPrinter& Printer();
   // Paints the pages on the device; a printer that prints to a PDF file gets the file whole or
@@ -59,7 +57,6 @@ class PrintCommands {
   const GameState& state_;
   const Clock& clock_;
   const std::function<int()> checkedClues_;
-  LibraryLevels* levels_ = nullptr;
   std::function<Level()> checkedLevel_;
   RandomSource sheetRandom_;
   std::unique_ptr<QPrinter> printer_;

@@ -1,8 +1,13 @@
 // Dealing a puzzle sheet from the sheet's own random source.
 #include "print/PuzzleSheet.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "deal/DealDraws.h"
 #include "solver/Grading.h"
+#include "solver/SolverGrid.h"
+#include "supply/SupplyBatch.h"
 
 namespace gridon {
 
@@ -19,6 +24,25 @@ std::optional<std::vector<DealtPuzzle>> DealPuzzleSheet(const PuzzleLines& puzzl
     if (!dealt) return std::nullopt;
     sheet.push_back(*dealt);
   }
+  return sheet;
+}
+
+std::optional<std::vector<DealtPuzzle>> MakePuzzleSheet(Level level, int clues, int count,
+                                                        RandomSource& random, const Clock& clock) {
+  random.SeedFromClock(clock.SecondsSinceMidnight());
+  const std::uint64_t seed = (static_cast<std::uint64_t>(random.DrawBits()) << 40) ^
+                             (static_cast<std::uint64_t>(random.DrawBits()) << 16) ^
+                             random.DrawBits();
+  PuzzleOrder order;
+  order.Level = level;
+  order.Clues = clues;
+  std::vector<DealtPuzzle> sheet;
+  const int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const BatchOutcome outcome =
+      MakeBatch(order, count, seed, jobs, {}, [&](int, const MadePuzzle& puzzle) {
+        sheet.push_back({GivensOfLine(puzzle.Line), SolutionOfLine(puzzle.Line), 0});
+      });
+  if (outcome.Made != count) return std::nullopt;
   return sheet;
 }
 

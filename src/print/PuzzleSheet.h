@@ -9,6 +9,7 @@
 #include "core/ClueIndexTable.h"
 #include "core/RandomSource.h"
 #include "deal/Deal.h"
+#include "solver/Levels.h"
 
 namespace gridon {
 
@@ -24,6 +25,13 @@ std::optional<std::vector<DealtPuzzle>> DealPuzzleSheet(const PuzzleLines& puzzl
                                                         const ClueIndexTable& clueIndex, int clues,
                                                         int count, RandomSource& random,
                                                         const Clock& clock);
+
+// `count` puzzles of `level` with `clues` givens, made on demand (supply/) rather than dealt from
+// the library, which holds few puzzles beyond Easy: so every level has them at every number of
+// givens. Seeded from `random` after it is seeded from the clock, as a dealt sheet is; made on
+// the processor's cores. None only when a puzzle of the order could not be made.
+std::optional<std::vector<DealtPuzzle>> MakePuzzleSheet(Level level, int clues, int count,
+                                                        RandomSource& random, const Clock& clock);
 
 // The level of each of the sheet's puzzles, by name, in order.
 std::vector<std::string> SheetLevelNames(const std::vector<DealtPuzzle>& sheet);

@@ -10,7 +10,6 @@
 #include "core/GameState.h"
 #include "core/RandomSource.h"
 #include "library/LibraryLoader.h"
-#include "player/LibraryLevels.h"
 #include "print/PagePainter.h"
 #include "print/PdfFile.h"
 
@@ -29,23 +28,20 @@ int WritePuzzleSheetPdf(const SheetRequest& request, const std::filesystem::path
   if (notUpdated) errors << "gridon: " << *notUpdated << '\n';
   BuildClueIndex(library);
 
-  LibraryLevels levels(library.Puzzles, library.ClueIndex);
-  const bool anyLevel = request.Level == Level::Ungraded;
-  const ClueIndexTable& index =
-      anyLevel ? library.ClueIndex : levels.IndexOf(request.Level, request.Clues);
-  if (!anyLevel && index(request.Clues, 0) == 0) {
-    errors << "gridon: "
-           << NoPuzzleOfLevelText(
-                  request.Level, request.Clues,
-                  levels.GivensWith(request.Level, kFewestDifficultyGivens, kMostDifficultyGivens))
-           << '\n';
-    return kFailed;
-  }
+  // Any level deals from the library as New Puzzle does; a level is made on demand.
   RandomSource sheetRandom;
   const auto sheet =
-      DealPuzzleSheet(library.Puzzles, index, request.Clues, request.Count, sheetRandom, clock);
+      request.Level == Level::Ungraded
+          ? DealPuzzleSheet(library.Puzzles, library.ClueIndex, request.Clues, request.Count,
+                            sheetRandom, clock)
+          : MakePuzzleSheet(request.Level, request.Clues, request.Count, sheetRandom, clock);
   if (!sheet) {
-    errors << "gridon: the library has no puzzle with " << request.Clues << " clues\n";
+    if (request.Level == Level::Ungraded) {
+      errors << "gridon: the library has no puzzle with " << request.Clues << " clues\n";
+    } else {
+      errors << "gridon: no " << LevelName(request.Level) << " puzzle with " << request.Clues
+             << " clues could be made\n";
+    }
     return kFailed;
   }
 

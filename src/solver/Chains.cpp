@@ -20,6 +20,51 @@ constexpr int kMostStrongLinks = 8;
 constexpr int kNodes = 81 * 9;
 
 constexpr int NodeOf(int t, int d) { return t * 9 + d - 1; }
+
+// A set of cells, for the questions asked of every end a chain search meets.
+struct CellBits {
+  std::uint64_t Low = 0;   // cells 0..63
+  std::uint64_t High = 0;  // cells 64..80
+  constexpr void Add(int t) {
+    if (t < 64) {
+      Low |= std::uint64_t{1} << t;
+    } else {
+      High |= std::uint64_t{1} << (t - 64);
+    }
+  }
+  constexpr bool Meets(const CellBits& other) const {
+    return (Low & other.Low) != 0 || (High & other.High) != 0;
+  }
+};
+
+// The cells that share a house with each cell.
+inline constexpr auto kPeerBits = [] {
+  std::array<CellBits, 81> bits{};
+  for (int t = 0; t < 81; ++t) {
+    for (const std::int8_t u : PeersOf(t)) bits[static_cast<std::size_t>(t)].Add(u);
+  }
+  return bits;
+}();
+
+// The 20 cells that share a house with each cell, in the order a walk through its row, then
+// its column, then its box meets them first: the order the search has always followed.
+inline constexpr auto kWeakOrder = [] {
+  std::array<std::array<std::int8_t, 20>, 81> order{};
+  for (int t = 0; t < 81; ++t) {
+    std::array<bool, 81> met{};
+    int n = 0;
+    for (const int h : HousesOf(t)) {
+      for (int i = 0; i < 9; ++i) {
+        const int u = HouseCell(h, i);
+        if (u == t || met[static_cast<std::size_t>(u)]) continue;
+        met[static_cast<std::size_t>(u)] = true;
+        order[static_cast<std::size_t>(t)][static_cast<std::size_t>(n++)] =
+            static_cast<std::int8_t>(u);
+      }
+    }
+  }
+  return order;
+}();
 constexpr int NodeCell(int n) { return n / 9; }
 constexpr int NodeDigit(int n) { return n % 9 + 1; }
 
@@ -42,9 +87,10 @@ struct ChainSearch {
       Strong[static_cast<std::size_t>(a)][count++] = static_cast<std::int16_t>(b);
     };
     if (kind != ChainKind::TwoDigitCells) {
+      const HousePlaces all = AllPlaces(grid);
       for (int h = 0; h < kHouseCount; ++h) {
         for (int d = 1; d <= 9; ++d) {
-          const std::uint16_t places = grid.PlacesOf(h, d);
+          const std::uint16_t places = all(h, d);
           if (CountOfNine(places) != 2) continue;
           const int a = NodeOf(HouseCell(h, std::countr_zero(places)), d);
           const int b = NodeOf(HouseCell(h, 15 - std::countl_zero(places)), d);
@@ -77,17 +123,35 @@ struct ChainSearch {
     const int t = NodeCell(n);
     const int d = NodeDigit(n);
     if (Kind != ChainKind::TwoDigitCells) {
-      for (int d2 = 1; d2 <= 9 && Kind == ChainKind::Any; ++d2) {
-        if (d2 != d && Grid.Has(t, d2)) visit(NodeOf(t, d2));
+      if (Kind == ChainKind::Any) {
+        for (auto others =
+                 static_cast<DigitSet>(Grid.Candidates[static_cast<std::size_t>(t)] & ~DigitBit(d));
+             others != 0; others = static_cast<DigitSet>(others & (others - 1))) {
+          visit(NodeOf(t, LowestDigit(others)));
+        }
       }
     }
-    for (const int h : HousesOf(t)) {
-      for (int i = 0; i < 9; ++i) {
-        const int u = HouseCell(h, i);
-        // A cell sharing two houses with t is met twice; the search sees it once anyway.
-        if (u != t && Grid.Has(u, d)) visit(NodeOf(u, d));
-      }
+    // A cell sharing two houses with t is met once: a second meeting would find it seen.
+    for (const std::int8_t u : kWeakOrder[static_cast<std::size_t>(t)]) {
+      if (Grid.Has(u, d)) visit(NodeOf(u, d));
     }
+  }
+
+  // Whether Eliminations(first, last) would find any, without making the list: asked of every
+  // end the search meets, where a list is made only for the one that has some. `firstDigitPeers`
+  // is the set of the cells that see `first` and hold its digit.
+  bool TakesSomethingOut(int first, int last, const CellBits& firstDigitPeers) const {
+    const int a = NodeCell(first);
+    const int b = NodeCell(last);
+    const int da = NodeDigit(first);
+    const int db = NodeDigit(last);
+    // A cell that sees both ends and holds their digit: a peer of a, holding da, seeing b.
+    if (da == db) return firstDigitPeers.Meets(kPeerBits[static_cast<std::size_t>(b)]);
+    if (a == b) {
+      return (Grid.Candidates[static_cast<std::size_t>(a)] &
+              static_cast<DigitSet>(~(DigitBit(da) | DigitBit(db)))) != 0;
+    }
+    return Sees(a, b) && (Grid.Has(a, db) || Grid.Has(b, da));
   }
 
   // The eliminations of a chain from `first` (false) to `last` (true): one of them holds.
@@ -128,12 +192,16 @@ struct ChainSearch {
     };
     enter(2 * start, -1, 1);
     std::vector<Candidate> eliminations;
+    CellBits startDigitPeers;
+    for (const std::int8_t u : PeersOf(NodeCell(start))) {
+      if (Grid.Has(u, NodeDigit(start))) startDigitPeers.Add(u);
+    }
     while (head < tail) {
       const int state = queue[static_cast<std::size_t>(head++)];
       const int n = state / 2;
       const bool holds = state % 2 == 1;
       const int depth = Depth[static_cast<std::size_t>(state)];
-      if (holds && depth >= 4) {
+      if (holds && depth >= 4 && TakesSomethingOut(start, n, startDigitPeers)) {
         eliminations.clear();
         Eliminations(start, n, eliminations);
         if (!eliminations.empty()) {
@@ -152,7 +220,11 @@ struct ChainSearch {
         continue;
       }
       if (holds) {
-        ForEachWeak(n, [&](int next) { enter(2 * next, state, depth + 1); });
+        // A candidate without a strong link would end the chain there, false, and no chain
+        // ends on a false candidate: leaving it out changes nothing else the search meets.
+        ForEachWeak(n, [&](int next) {
+          if (StrongCount[static_cast<std::size_t>(next)] != 0) enter(2 * next, state, depth + 1);
+        });
       } else {
         for (int k = 0; k < StrongCount[static_cast<std::size_t>(n)]; ++k) {
           enter(2 * Strong[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)] + 1, state,

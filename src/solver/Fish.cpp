@@ -1,6 +1,8 @@
 // Level 3: fish. When a digit's places in n rows all lie in the same n columns (or the other way
 // round), each of those columns holds it in one of the rows, so it comes out of the rest of the
 // columns: X-Wing (n = 2), Swordfish (3), Jellyfish (4).
+#include <bit>
+
 #include "solver/Combinations.h"
 #include "solver/Techniques.h"
 
@@ -15,18 +17,19 @@ constexpr Technique FishKind(int size) {
 constexpr int BaseHouse(bool rows, int k) { return rows ? RowHouse(k) : ColumnHouse(k); }
 constexpr int CoverHouse(bool rows, int k) { return rows ? ColumnHouse(k) : RowHouse(k); }
 
-bool FindFishOf(const SolverGrid& grid, int size, int d, bool rows, Step& step) {
+bool FindFishOf(const SolverGrid& grid, const HousePlaces& all, int size, int d, bool rows,
+                Step& step) {
   std::array<std::uint16_t, 9> places{};
   std::uint16_t members = 0;
   for (int k = 0; k < 9; ++k) {
-    places[static_cast<std::size_t>(k)] = grid.PlacesOf(BaseHouse(rows, k), d);
+    places[static_cast<std::size_t>(k)] = all(BaseHouse(rows, k), d);
     const int n = CountOfNine(places[static_cast<std::size_t>(k)]);
     if (n >= 2 && n <= size) members |= static_cast<std::uint16_t>(1u << k);
   }
   return ForEachCombination(members, size, [&](std::uint16_t base) {
     std::uint16_t cover = 0;
-    for (int k = 0; k < 9; ++k) {
-      if ((base >> k) & 1u) cover |= places[static_cast<std::size_t>(k)];
+    for (unsigned rest = base; rest != 0; rest &= rest - 1) {
+      cover |= places[static_cast<std::size_t>(std::countr_zero(rest))];
     }
     if (CountOfNine(cover) != size) return false;
     std::vector<Candidate> eliminations;
@@ -63,8 +66,9 @@ bool FindFishOf(const SolverGrid& grid, int size, int d, bool rows, Step& step) 
 }  // namespace
 
 bool FindFish(const SolverGrid& grid, int size, Step& step) {
+  const HousePlaces all = AllPlaces(grid);
   for (int d = 1; d <= 9; ++d) {
-    if (FindFishOf(grid, size, d, true, step) || FindFishOf(grid, size, d, false, step)) {
+    if (FindFishOf(grid, all, size, d, true, step) || FindFishOf(grid, all, size, d, false, step)) {
       return true;
     }
   }

@@ -56,46 +56,42 @@ bool FindEasiestStep(const SolverGrid& grid, Step& step, Level highest) {
 }
 
 int PlaceSinglesInBulk(SolverGrid& grid, int& score, Technique& hardest) {
+  // The very singles the ladder would take, one at a time and in its order, so that the path's
+  // score is the one its steps add up to; only the steps' records are never kept. (A pass that
+  // takes every single a sweep shows places the same digits, but as other kinds of single.)
+  // The open cells of each house are counted once and kept up to date, so the full house, which
+  // comes first, costs a glance at 27 counts instead of a scan of the board.
+  std::array<std::uint8_t, kHouseCount> open{};
+  for (int h = 0; h < kHouseCount; ++h) {
+    for (int i = 0; i < 9; ++i) open[static_cast<std::size_t>(h)] += grid.IsOpen(HouseCell(h, i));
+  }
   int placed = 0;
-  const auto note = [&](Technique kind) {
+  Step step;
+  while (true) {
+    Technique kind = Technique::FullHouse;
+    int cell = -1;
+    int digit = 0;
+    for (int h = 0; h < kHouseCount && cell < 0; ++h) {
+      if (open[static_cast<std::size_t>(h)] != 1) continue;
+      // As FindFullHouse: the house's one open cell takes its one missing digit.
+      const auto missing = static_cast<DigitSet>(kAllDigits & ~grid.FilledDigits(h));
+      if (DigitCount(missing) != 1) continue;
+      for (int i = 0; i < 9; ++i) {
+        if (grid.IsOpen(HouseCell(h, i))) cell = HouseCell(h, i);
+      }
+      digit = LowestDigit(missing);
+    }
+    if (cell < 0) {
+      if (!FindHiddenSingle(grid, step) && !FindNakedSingle(grid, step)) return placed;
+      kind = step.Kind;
+      cell = step.Placements.front().Cell;
+      digit = step.Placements.front().Digit;
+    }
+    grid.Place(cell, digit);
+    for (const int h : HousesOf(cell)) --open[static_cast<std::size_t>(h)];
     ++placed;
     score += WeightOf(kind);
     if (kind > hardest) hardest = kind;
-  };
-  // As the ladder does, a naked single is taken only where no house shows a single.
-  while (true) {
-    const int before = placed;
-    for (int h = 0; h < kHouseCount; ++h) {
-      DigitSet once = 0;
-      DigitSet twice = 0;
-      int open = 0;
-      for (int i = 0; i < 9; ++i) {
-        const DigitSet m = grid.Candidates[static_cast<std::size_t>(HouseCell(h, i))];
-        twice |= once & m;
-        once |= m;
-        open += m != 0 ? 1 : 0;
-      }
-      for (auto lone = static_cast<DigitSet>(once & ~twice); lone != 0;
-           lone = static_cast<DigitSet>(lone & (lone - 1))) {
-        const int d = LowestDigit(lone);
-        for (int i = 0; i < 9; ++i) {
-          const int t = HouseCell(h, i);
-          if (!grid.Has(t, d)) continue;
-          grid.Place(t, d);
-          note(open == 1 ? Technique::FullHouse : Technique::HiddenSingle);
-          break;
-        }
-      }
-    }
-    if (placed > before) continue;
-    for (int t = 0; t < 81; ++t) {
-      const DigitSet m = grid.Candidates[static_cast<std::size_t>(t)];
-      if (grid.IsOpen(t) && DigitCount(m) == 1) {
-        grid.Place(t, LowestDigit(m));
-        note(Technique::NakedSingle);
-      }
-    }
-    if (placed == before) return placed;
   }
 }
 

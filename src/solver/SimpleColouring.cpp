@@ -7,12 +7,12 @@
 namespace gridon {
 namespace {
 
-bool ColourDigit(const SolverGrid& grid, int d, Step& step) {
+bool ColourDigit(const SolverGrid& grid, const HousePlaces& all, int d, Step& step) {
   // The conjugate partners of each cell: the other place in each house with two places.
   std::array<std::array<std::int8_t, 3>, 81> partners{};
   std::array<int, 81> partnerCount{};
   for (int h = 0; h < kHouseCount; ++h) {
-    const std::uint16_t places = grid.PlacesOf(h, d);
+    const std::uint16_t places = all(h, d);
     if (CountOfNine(places) != 2) continue;
     const int a = HouseCell(h, std::countr_zero(places));
     const int b = HouseCell(h, 15 - std::countl_zero(places));
@@ -103,8 +103,9 @@ bool ColourDigit(const SolverGrid& grid, int d, Step& step) {
 }  // namespace
 
 bool FindSimpleColouring(const SolverGrid& grid, Step& step) {
+  const HousePlaces all = AllPlaces(grid);
   for (int d = 1; d <= 9; ++d) {
-    if (ColourDigit(grid, d, step)) return true;
+    if (ColourDigit(grid, all, d, step)) return true;
   }
   return false;
 }

@@ -8,8 +8,8 @@ namespace gridon {
 namespace {
 
 // The two places of d in house h, when it has exactly two.
-bool TwoPlaces(const SolverGrid& grid, int h, int d, int& a, int& b) {
-  const std::uint16_t places = grid.PlacesOf(h, d);
+bool TwoPlaces(const HousePlaces& all, int h, int d, int& a, int& b) {
+  const std::uint16_t places = all(h, d);
   if (CountOfNine(places) != 2) return false;
   a = HouseCell(h, std::countr_zero(places));
   b = HouseCell(h, 15 - std::countl_zero(places));
@@ -36,6 +36,7 @@ bool Pattern(const SolverGrid& grid, Technique kind, int d, int h1, int h2,
 }  // namespace
 
 bool FindSkyscraper(const SolverGrid& grid, Step& step) {
+  const HousePlaces all = AllPlaces(grid);
   for (int d = 1; d <= 9; ++d) {
     for (const bool rows : {true, false}) {
       // The line a place lies on across the base: its column for rows, its row for columns.
@@ -44,12 +45,12 @@ bool FindSkyscraper(const SolverGrid& grid, Step& step) {
         const int h1 = rows ? RowHouse(k1) : ColumnHouse(k1);
         int a1 = 0;
         int a2 = 0;
-        if (!TwoPlaces(grid, h1, d, a1, a2)) continue;
+        if (!TwoPlaces(all, h1, d, a1, a2)) continue;
         for (int k2 = k1 + 1; k2 < 9; ++k2) {
           const int h2 = rows ? RowHouse(k2) : ColumnHouse(k2);
           int b1 = 0;
           int b2 = 0;
-          if (!TwoPlaces(grid, h2, d, b1, b2)) continue;
+          if (!TwoPlaces(all, h2, d, b1, b2)) continue;
           for (const auto& [link1, end1] : {std::pair{a1, a2}, std::pair{a2, a1}}) {
             for (const auto& [link2, end2] : {std::pair{b1, b2}, std::pair{b2, b1}}) {
               if (across(link1) != across(link2) || across(end1) == across(end2)) continue;
@@ -67,15 +68,16 @@ bool FindSkyscraper(const SolverGrid& grid, Step& step) {
 }
 
 bool FindTwoStringKite(const SolverGrid& grid, Step& step) {
+  const HousePlaces all = AllPlaces(grid);
   for (int d = 1; d <= 9; ++d) {
     for (int y = 0; y < 9; ++y) {
       int a1 = 0;
       int a2 = 0;
-      if (!TwoPlaces(grid, RowHouse(y), d, a1, a2)) continue;
+      if (!TwoPlaces(all, RowHouse(y), d, a1, a2)) continue;
       for (int x = 0; x < 9; ++x) {
         int b1 = 0;
         int b2 = 0;
-        if (!TwoPlaces(grid, ColumnHouse(x), d, b1, b2)) continue;
+        if (!TwoPlaces(all, ColumnHouse(x), d, b1, b2)) continue;
         for (const auto& [link1, end1] : {std::pair{a1, a2}, std::pair{a2, a1}}) {
           for (const auto& [link2, end2] : {std::pair{b1, b2}, std::pair{b2, b1}}) {
             // The linked places share a box; none of the four is in both strings.

@@ -22,6 +22,29 @@ std::uint16_t SolverGrid::PlacesOf(int h, int d) const {
   return places;
 }
 
+HousePlaces AllPlaces(const SolverGrid& grid) {
+  HousePlaces all;
+  for (int t = 0; t < 81; ++t) {
+    const int x = CellColumn(t);
+    const int y = CellRow(t);
+    // Cell t's place in its row, its column and its box (see ComputeHouseCell).
+    const auto inRow = static_cast<std::uint16_t>(1u << x);
+    const auto inColumn = static_cast<std::uint16_t>(1u << y);
+    const auto inBox = static_cast<std::uint16_t>(1u << ((y % 3) * 3 + x % 3));
+    auto& row = all.Places[static_cast<std::size_t>(RowHouse(y))];
+    auto& column = all.Places[static_cast<std::size_t>(ColumnHouse(x))];
+    auto& box = all.Places[static_cast<std::size_t>(BoxHouse(CellBox(t)))];
+    for (DigitSet m = grid.Candidates[static_cast<std::size_t>(t)]; m != 0;
+         m = static_cast<DigitSet>(m & (m - 1))) {
+      const auto d = static_cast<std::size_t>(LowestDigit(m) - 1);
+      row[d] |= inRow;
+      column[d] |= inColumn;
+      box[d] |= inBox;
+    }
+  }
+  return all;
+}
+
 DigitSet SolverGrid::FilledDigits(int h) const {
   DigitSet filled = 0;
   for (int i = 0; i < 9; ++i) {

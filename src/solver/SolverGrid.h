@@ -124,6 +124,17 @@ struct SolverGrid {
   bool Solved() const;
 };
 
+// Every house's places of every digit, as PlacesOf gives them one at a time, made in one pass
+// over the board: for a technique that asks for many of them.
+struct HousePlaces {
+  // [house][digit - 1]
+  std::array<std::array<std::uint16_t, 9>, kHouseCount> Places{};
+  std::uint16_t operator()(int h, int d) const {
+    return Places[static_cast<std::size_t>(h)][static_cast<std::size_t>(d - 1)];
+  }
+};
+HousePlaces AllPlaces(const SolverGrid& grid);
+
 // The board with these digits filled (a digit grid indexed [x][y], 0 for an open cell) and
 // every open cell holding all the candidates its houses allow.
 SolverGrid GridFromDigits(const DigitGrid& digits);

@@ -11,14 +11,18 @@ bool Wing(const SolverGrid& grid, Technique kind, Step& step) {
   for (int pivot = 0; pivot < 81; ++pivot) {
     const DigitSet p = grid.Candidates[static_cast<std::size_t>(pivot)];
     if (DigitCount(p) != (xyz ? 3 : 2)) continue;
-    for (int a = 0; a < 81; ++a) {
+    // The pivot's peers rise, so the pincers are tried in the order of their numbers.
+    const auto& peers = PeersOf(pivot);
+    for (std::size_t ka = 0; ka < peers.size(); ++ka) {
+      const int a = peers[ka];
       const DigitSet pa = grid.Candidates[static_cast<std::size_t>(a)];
-      if (DigitCount(pa) != 2 || !Sees(pivot, a)) continue;
+      if (DigitCount(pa) != 2) continue;
       // XY: the pincer shares one digit with the pivot; XYZ: both its digits are the pivot's.
       if (DigitCount(static_cast<DigitSet>(pa & p)) != (xyz ? 2 : 1)) continue;
-      for (int b = a + 1; b < 81; ++b) {
+      for (std::size_t kb = ka + 1; kb < peers.size(); ++kb) {
+        const int b = peers[kb];
         const DigitSet pb = grid.Candidates[static_cast<std::size_t>(b)];
-        if (DigitCount(pb) != 2 || !Sees(pivot, b) || pb == pa) continue;
+        if (DigitCount(pb) != 2 || pb == pa) continue;
         const auto z = static_cast<DigitSet>(pa & pb);
         if (DigitCount(z) != 1) continue;
         if (xyz ? (pa | pb) != p : ((pa | pb) & ~z) != p || (p & z) != 0) continue;

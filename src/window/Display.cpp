@@ -96,7 +96,7 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
   }
   connect(nag_->Continue(), &QPushButton::clicked, this, [this] { PressContinue(); });
   pauseCover_->OnClick = [cover = pauseCover_] { cover->Resume(); };
-  printing_.DealByLevel(session_.Levels(), [level = menus_.Level] { return level->Checked(); });
+  printing_.DealByLevel([level = menus_.Level] { return level->Checked(); });
   new FocusReturn(*this, [this] { FocusMyFocus(); });
   gameTime_.AddCover(*pauseCover_);
   qApp->installEventFilter(this);

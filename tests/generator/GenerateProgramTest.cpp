@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -127,9 +130,9 @@ TEST(GenerateProgramTest, GradeGivesALinePerPuzzleAndATableOfLevelsAgainstGivens
   const ProgramRun run = RunGenerateSeparately("--grade '" + file.string() + "'", errors);
   EXPECT_EQ(run.Status, 1);
   EXPECT_EQ(run.Output,
-            "1\tEasy\t93\thidden single\n"
-            "2\tHard\t118\tXY-Wing\n"
-            "4\tTrial\t657\ttrial\n");
+            "1\tEasy\t77\thidden single\n"
+            "2\tHard\t106\tXY-Wing\n"
+            "4\tTrial\t643\ttrial\n");
   EXPECT_NE(errors.find("three.txt, line 3: "), std::string::npos) << errors;
   EXPECT_NE(errors.find("givens      Easy  Moderate      Hard  Fiendish     Trial     total\n"),
             std::string::npos)
@@ -198,6 +201,148 @@ TEST(GenerateProgramTest, CheckNamesCrOnlyLineEndsAsTheGameDoes) {
   EXPECT_NE(run.Output.find(*gameMessage), std::string::npos) << run.Output;
   EXPECT_NE(run.Output.find("1 fault"), std::string::npos) << run.Output;
   EXPECT_EQ(run.Output.find("only 1 line"), std::string::npos) << run.Output;
+}
+
+// A shipped line, by its number.
+std::string LibraryLine(int number) {
+  std::ifstream in(std::string(GRIDON_SOURCE_DIR) + "/data/Puzzles.all", std::ios::binary);
+  std::string line;
+  for (int n = 1; n <= number; ++n) std::getline(in, line);
+  return line.substr(0, 81);
+}
+
+// A library line's givens as 81 cells row by row, "." for the empty ones.
+std::string RowsOf(const std::string& line) {
+  std::string rows(81, '.');
+  for (int k = 0; k < 81; ++k) {
+    const char c = line[static_cast<std::size_t>(k)];
+    if (c >= 'A' && c <= 'I')
+      rows[static_cast<std::size_t>((k % 9) * 9 + k / 9)] = static_cast<char>(c - 'A' + '1');
+  }
+  return rows;
+}
+
+// The line with its givens hidden one by one, from the first, until they allow two solutions.
+std::string WithTwoSolutions(std::string line) {
+  for (char& c : line) {
+    if (c < 'A' || c > 'I') continue;
+    c = static_cast<char>(c - 'A' + '1');
+    if (CountSolutions(line, 2) == 2) return line;
+  }
+  return line;
+}
+
+// Lines of 81 cells grade as library lines do; lines whose givens allow no solution or several
+// are refused by number while the others are still graded (a false unique rectangle would
+// otherwise grade them "Hard").
+TEST(GenerateProgramTest, GradeReadsCellLinesAndRefusesLinesWithoutOneSolution) {
+  const std::string two = LibraryLine(2);
+  std::string clashing = RowsOf(two);
+  clashing[clashing.find('.')] = clashing[clashing.find_first_of("123456789")];
+  const std::string fixture = RowsOf(two) + "\n" + WithTwoSolutions(two) + "\n" +
+                              RowsOf(WithTwoSolutions(two)) + "\n" + clashing + "\n" + two + "\n";
+  testing::TempFolder folder;
+  const auto file = folder / "mixed.txt";
+  std::ofstream(file, std::ios::binary) << fixture;
+  std::string errors;
+  const ProgramRun run = RunGenerateSeparately("--grade '" + file.string() + "'", errors);
+  EXPECT_EQ(run.Status, 1);
+  // Number, then the rest, of each graded line.
+  std::map<int, std::string> graded;
+  std::istringstream lines(run.Output);
+  for (std::string out; std::getline(lines, out);) {
+    graded[std::stoi(out)] = out.substr(out.find('\t'));
+  }
+  ASSERT_EQ(graded.size(), 2u) << run.Output;
+  EXPECT_EQ(graded[1].substr(0, 6), "\tHard\t") << run.Output;
+  EXPECT_EQ(graded[1], graded[5]) << "the same puzzle in both forms grades alike";
+  for (const char* refused : {"line 2: ", "line 3: ", "line 4: "}) {
+    EXPECT_NE(errors.find(std::string("mixed.txt, ") + refused), std::string::npos) << errors;
+  }
+  EXPECT_NE(errors.find("3 lines not graded"), std::string::npos) << errors;
+}
+
+// A line without an end, however long, is refused by its number without being held in memory,
+// and the lines after it are graded.
+TEST(GenerateProgramTest, GradeRefusesALongLineByNumberAndGoesOn) {
+  const std::string line = LibraryLine(1);
+  testing::TempFolder folder;
+  const auto file = folder / "long.txt";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << line << "\n" << std::string(3 * 1024 * 1024, '\0') << "\n" << line << "\n" << line;
+  }
+  std::string errors;
+  const ProgramRun run = RunGenerateSeparately("--grade '" + file.string() + "'", errors);
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Output.substr(0, 2), "1\t") << run.Output;
+  EXPECT_NE(run.Output.find("\n3\t"), std::string::npos) << run.Output;
+  EXPECT_NE(run.Output.find("\n4\t"), std::string::npos) << run.Output;
+  EXPECT_NE(errors.find("long.txt, line 2: longer than"), std::string::npos) << errors;
+}
+
+TEST(GenerateProgramTest, GradeOnAFolderIsAnError) {
+  testing::TempFolder folder;
+  std::string errors;
+  const ProgramRun run = RunGenerateSeparately("--grade '" + folder.Path().string() + "'", errors);
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_NE(errors.find("is a folder"), std::string::npos) << errors;
+}
+
+// A report that could not be written is a failure, told on standard error.
+TEST(GenerateProgramTest, AFullStandardOutputFailsEveryReport) {
+  testing::TempFolder folder;
+  const auto file = folder / "one.txt";
+  std::ofstream(file, std::ios::binary) << LibraryLine(1) << "\n";
+  const std::string quoted = "'" + file.string() + "'";
+  for (const std::string& arguments :
+       {"--grade " + quoted, "--check " + quoted, "--explain '" + LibraryLine(1) + "'",
+        std::string("--version"), std::string("--help"),
+        std::string("--level easy --givens 30 --seed 1 --quiet")}) {
+    std::string errors;
+    const ProgramRun run = RunGenerateSeparately(arguments + " >/dev/full", errors);
+    EXPECT_EQ(run.Status, 1) << arguments;
+    EXPECT_NE(errors.find("could not be written"), std::string::npos) << arguments << errors;
+  }
+}
+
+// Made puzzles: a line each, 81 cells row by row, a tab, the level, a tab, the score; the same
+// lines for a seed whatever the number of jobs; names in any case; a name that is none refused.
+TEST(GenerateProgramTest, MadePuzzlesAreWrittenALineEachTheSameWithAnyNumberOfJobs) {
+  const ProgramRun one = RunGenerate("--level HARD --givens 28 --count 6 --seed 9 --quiet");
+  EXPECT_EQ(one.Status, 0) << one.Output;
+  EXPECT_EQ(RunGenerate("--level 3 --givens 28 --count 6 --seed 9 --jobs 2 --quiet").Output,
+            one.Output);
+  std::istringstream lines(one.Output);
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count) {
+    ASSERT_GT(line.size(), 83u) << line;
+    const std::string cells = line.substr(0, 81);
+    EXPECT_EQ(cells.find_first_not_of(".123456789"), std::string::npos) << line;
+    EXPECT_EQ(81 - std::count(cells.begin(), cells.end(), '.'), 28) << line;
+    EXPECT_EQ(line.substr(81, 6), "\tHard\t") << line;
+    EXPECT_GT(std::stoi(line.substr(87)), 0) << line;
+  }
+  EXPECT_EQ(count, 6);
+
+  const ProgramRun practice = RunGenerate("--technique xy-wing --count 2 --seed 3 --quiet");
+  EXPECT_EQ(practice.Status, 0) << practice.Output;
+  EXPECT_EQ(std::count(practice.Output.begin(), practice.Output.end(), '\n'), 2);
+  EXPECT_NE(practice.Output.find("\tHard\t"), std::string::npos) << practice.Output;
+
+  const ProgramRun friday = RunGenerate("--today --date 2026-12-18");
+  EXPECT_EQ(friday.Status, 0) << friday.Output;
+  EXPECT_EQ(friday.Output.substr(81, 10), "\tFiendish\t") << friday.Output;
+  EXPECT_EQ(RunGenerate("--today --date 2026-12-18").Output, friday.Output);
+
+  for (const char* wrong : {"--level impossible --givens 30", "--level 6 --givens 30",
+                            "--level easy", "--level easy --givens 16", "--technique jellyfish",
+                            "--today --date 2026-02-30", "--technique x-wing --givens 30",
+                            "--today --seed 4", "--level easy --givens 30 --from 2"}) {
+    const ProgramRun run = RunGenerate(std::string(wrong) + " --quiet");
+    EXPECT_EQ(run.Status, 2) << wrong << ": " << run.Output;
+    EXPECT_NE(run.Output.find("Usage: "), std::string::npos) << wrong;
+  }
 }
 
 }  // namespace

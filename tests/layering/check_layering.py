@@ -15,6 +15,7 @@ LEVELS = [
     ["core"],
     ["library"],
     ["deal", "generator", "board", "solver"],
+    ["supply"],
     ["player"],
     ["print"],
     ["window"],

@@ -199,7 +199,7 @@ TEST_F(PrintTest, ASheetPrintsPuzzlesOfTheCluesAskedForWithTheirOnlySolutionsAft
 }
 
 // Each puzzle's level stands under its number, above its board; with a level asked for, every
-// puzzle has it, and a level the givens lack is refused, naming the givens that have it.
+// puzzle has it, the library's or not.
 TEST_F(PrintTest, ASheetPrintsEachPuzzlesLevelUnderItsNumberAndDealsOneLevelWhenAsked) {
   constexpr int kClues = 30;
   constexpr int kCount = 4;
@@ -248,15 +248,14 @@ TEST_F(PrintTest, ASheetPrintsEachPuzzlesLevelUnderItsNumberAndDealsOneLevelWhen
       << errors.str();
   for (Level level : levelsOnSheet(oneFile)) EXPECT_EQ(level, asked);
 
-  // The fixture library's puzzles are all Easy or Moderate, so no Trial puzzle has 30 givens.
-  const auto noneFile = out_ / "none.pdf";
-  std::ostringstream refused;
-  EXPECT_EQ(WritePuzzleSheetPdf({noneFile, kClues, kCount, 4, Level::Trial}, LibraryFolder(),
-                                clock_, refused),
-            1);
-  EXPECT_NE(refused.str().find("gridon: No Trial puzzle has 30 clues."), std::string::npos)
-      << refused.str();
-  EXPECT_FALSE(std::filesystem::exists(noneFile));
+  // The fixture library's puzzles are all Easy or Moderate: Trial puzzles with 30 givens are made.
+  const auto madeFile = out_ / "made.pdf";
+  std::ostringstream made;
+  ASSERT_EQ(WritePuzzleSheetPdf({madeFile, kClues, kCount, 4, Level::Trial}, LibraryFolder(),
+                                clock_, made),
+            0)
+      << made.str();
+  for (Level level : levelsOnSheet(madeFile)) EXPECT_EQ(level, Level::Trial);
 }
 
 TEST_F(PrintTest, ASheetThatCannotBeWrittenFailsAndLeavesNothingBehind) {

@@ -2,12 +2,14 @@
 // graded index for index, and what cannot be graded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "ShippedPuzzles.h"
 #include "solver/Explain.h"
 #include "solver/Grading.h"
 #include "solver/SolverGrid.h"
+#include "solver/SolvingPath.h"
 
 namespace gridon {
 namespace {
@@ -102,6 +104,27 @@ TEST(GradingTest, TheExplanationIsOneSentenceAStepToTheEnd) {
     wings += s.find("whichever") != std::string::npos ? 1 : 0;
   }
   EXPECT_EQ(wings, 1);
+}
+
+// The grade's score is the sum of the weights of the steps the explained path takes, over
+// every kind of puzzle: the fast path through the singles takes the very singles the ladder
+// would.
+TEST(GradingTest, TheScoreIsThatOfTheExplainedPath) {
+  for (int n = 1; n <= 10000; n += 97) {
+    for (const int line : {n, 991, 4474}) {
+      const std::string text = ShippedLine(line);
+      int pathScore = 0;
+      Technique pathHardest = Technique::FullHouse;
+      const StepWatcher watcher = [&](const SolverGrid&, const Step& step) {
+        pathScore += WeightOf(step.Kind);
+        pathHardest = std::max(pathHardest, step.Kind);
+      };
+      WalkSolvingPath(GridFromDigits(GivensOfLine(text)), SolutionOfLine(text), &watcher);
+      const Grade grade = GradePuzzleLine(text);
+      EXPECT_EQ(grade.Score, pathScore) << "line " << line;
+      EXPECT_EQ(grade.Hardest, pathHardest) << "line " << line;
+    }
+  }
 }
 
 }  // namespace

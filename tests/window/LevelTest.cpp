@@ -159,7 +159,7 @@ TEST_F(LevelTest, ALevelWithNoPuzzleOfTheCheckedGivensNamesTheGivensThatHaveOneA
   GTEST_SKIP() << "every level has a puzzle of every number of givens";
 }
 
-TEST_F(LevelTest, PuzzleSheetsDealTheCheckedLevelAndRefuseOneTheGivensLack) {
+TEST_F(LevelTest, PuzzleSheetsHoldTheCheckedLevelWhetherTheLibraryHasItOrNot) {
   QTemporaryDir out;
   const auto print = [&](const char* name) {
     QPdfWriter pdf(out.filePath(QString::fromLatin1(name)));
@@ -167,14 +167,13 @@ TEST_F(LevelTest, PuzzleSheetsDealTheCheckedLevelAndRefuseOneTheGivensLack) {
   };
   PickLevel(1);
   EXPECT_TRUE(print("easy.pdf"));
-  PickLevel(4);  // no puzzle with 36 givens needs chains
-  EXPECT_FALSE(print("none.pdf"));
+  PickLevel(4);  // no puzzle of the library with 36 givens needs chains: they are made
+  EXPECT_TRUE(print("fiendish.pdf"));
   Find<QAction>("PrintSheet")->trigger();
-  const auto boxes = display_->findChildren<QMessageBox*>(QStringLiteral("NoPuzzleOfLevel"));
-  ASSERT_EQ(boxes.size(), 1);
-  EXPECT_TRUE(boxes[0]->text().startsWith(QStringLiteral("No Fiendish puzzle has 36 clues.")));
-  EXPECT_TRUE(display_->findChildren<QDialog*>(QStringLiteral("PrintSheetDialog")).isEmpty());
-  delete boxes[0];
+  EXPECT_TRUE(display_->findChildren<QMessageBox*>(QStringLiteral("NoPuzzleOfLevel")).isEmpty());
+  const auto dialogs = display_->findChildren<QDialog*>(QStringLiteral("PrintSheetDialog"));
+  ASSERT_EQ(dialogs.size(), 1);
+  delete dialogs[0];
 }
 
 TEST(LevelMessageTest, NamesTheGivensThatHaveTheLevel) {
