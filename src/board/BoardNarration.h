@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "board/CellAccent.h"
 #include "board/CellDescription.h"
 #include "core/GameState.h"
 
@@ -32,6 +33,9 @@ class NarrationListener {
 class BoardNarration {
  public:
   explicit BoardNarration(const GameState& state);
+  // Follows the renderer's options too: while `look` shows clashes, a cell drawn plain or as the
+  // cursor names the cells it clashes with, as its colour shows them.
+  BoardNarration(const GameState& state, const BoardLook& look);
 
   void SetListener(NarrationListener* listener) { listener_ = listener; }
 
@@ -61,11 +65,12 @@ class BoardNarration {
  private:
   // The cursor's cell was drawn anew: tell the listener when it shows something else now, and
   // keep the words for that change while play is open.
-  void Redrawn(bool crossed);
+  void Redrawn(bool crossed, bool accented);
   void SayPendingWords();
   void SetVerdict(const std::string& verdict);
 
   const GameState& state_;
+  const BoardLook* look_ = nullptr;
   NarrationListener* listener_ = nullptr;
   // What each cell showed when last reported, [x][y].
   std::array<std::array<CellLook, 9>, 9> shown_{};

@@ -357,17 +357,29 @@ TEST_F(AccessibilityTest, TheVerdictIsAnnouncedAndANewDealWithdrawsIt) {
       HeardEvents().clear();
       Digit(wrong ? solution[x][y] % 9 + 1 : solution[x][y]);
     }
+    // With the count, where the crosses are, row by row.
+    std::vector<std::pair<int, int>> wrongCells(cells.begin(), cells.begin() + c.Wrong);
+    std::sort(wrongCells.begin(), wrongCells.end(), [](auto a, auto b) {
+      return std::pair(a.second, a.first) < std::pair(b.second, b.first);
+    });
+    QString verdict = c.Verdict;
+    for (std::size_t i = 0; i < wrongCells.size(); ++i) {
+      verdict += (i == 0 ? QStringLiteral(". Wrong: ") : QStringLiteral("; ")) +
+                 QStringLiteral("row %1, column %2")
+                     .arg(wrongCells[i].second + 1)
+                     .arg(wrongCells[i].first + 1);
+    }
     // Spoken once, after the last digit.
     const auto said = Said();
     ASSERT_FALSE(said.empty()) << c.Wrong;
-    EXPECT_EQ(said.back(), c.Verdict);
-    EXPECT_EQ(std::count(said.begin(), said.end(), c.Verdict), 1);
+    EXPECT_EQ(said.back(), verdict);
+    EXPECT_EQ(std::count(said.begin(), said.end(), verdict), 1);
     const auto alerts = Take(QAccessible::Alert);
     ASSERT_EQ(alerts.size(), 1u) << c.Wrong;
     EXPECT_EQ(alerts[0].Role, QAccessible::Notification);
-    EXPECT_EQ(alerts[0].Name, c.Verdict);
+    EXPECT_EQ(alerts[0].Name, verdict);
     EXPECT_FALSE(announcer->state().invisible);
-    EXPECT_EQ(announcer->text(QAccessible::Name), c.Verdict);
+    EXPECT_EQ(announcer->text(QAccessible::Name), verdict);
     if (c.Wrong > 0) {
       EXPECT_TRUE(Cell(cells[0].first, cells[0].second)
                       ->text(QAccessible::Name)
