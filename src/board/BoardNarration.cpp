@@ -89,6 +89,10 @@ void BoardNarration::CellRestoredAfterVerdict(int x, int y, const CellLook& befo
   if (!words.empty() && listener_ != nullptr) listener_->ChangeSaid(words);
 }
 
+void BoardNarration::WholeBoardChanged(const std::string& words) {
+  if (!words.empty() && listener_ != nullptr) listener_->ChangeSaid(words);
+}
+
 std::string BoardNarration::CellName(int x, int y) const {
   return DescribeCell(shown_[x][y], x, y);
 }

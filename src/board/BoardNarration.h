@@ -52,6 +52,9 @@ class BoardNarration {
   // A cell's undo or redo while a verdict stood: the whole game was drawn again with play closed,
   // which says nothing, and the cursor put on the cell. Its change from `before` is said now.
   void CellRestoredAfterVerdict(int x, int y, const CellLook& before);
+  // A step over the whole board was taken: its words (DescribeBoardChange) are said as a change
+  // in play is, since its cells were drawn as a walk, which says nothing.
+  void WholeBoardChanged(const std::string& words);
 
   // The cell's name as DescribeCell words it.
   std::string CellName(int x, int y) const;
