@@ -106,7 +106,9 @@ def play(log):
         "Welcome to Gridon 1.0." in line and line.endswith("Return continues.")
         for line in spoken), START_WAIT)
     step("Return", ["Return"], "the key", said("return"))
-    step("Down", ["Down"], "the cell below", said("row 6, column 5: empty."))
+    # The puzzle from the command line replaced the start-up deal: undo has nothing to bring back,
+    # and the cell below the cursor is still the puzzle's empty one.
+    step("Ctrl+Z, Down", ["ctrl+z", "Down"], "the cell below", said("row 6, column 5: empty."))
     step("Up", ["Up"], "the cell above", said("row 5, column 5: empty."))
     step("Right", ["Right"], "the cell to the right", said("row 5, column 6: empty."))
     step("Left", ["Left"], "the cell to the left", said("row 5, column 5: empty."))
@@ -127,6 +129,28 @@ def play(log):
     step("Right", ["Right"], "the cell to the right", said("row 5, column 5: 8."))
     step("Down", ["Down"], "the cell below", said("row 6, column 5: empty."))
     step("9", ["9"], "the verdict", said_starting("Solved in "))
+
+    def said_containing(text):
+        return lambda spoken: any(text in line for line in spoken)
+
+    # Where the crosses are is said with the verdict.
+    step("Ctrl+Z", ["ctrl+z"], "the undo", said("cleared."))
+    step("1", ["1"], "the verdict with its cell",
+         said_containing("Not solved: 1 wrong cell. Wrong: row 6, column 5"))
+    # A whole-board step, its undo and its redo say what they changed.
+    step("Back to Last Right Board", ["alt+e", "b"], "what it took back",
+         said_containing("1 entry taken back"))
+    step("Ctrl+Z", ["ctrl+z"], "what the undo brought", said_containing("1 entry put back"))
+    step("Ctrl+Y", ["ctrl+y"], "what the redo took", said_containing("1 entry taken back"))
+    # With clashes shown, an entry that repeats a digit is said with where.
+    step("Show Clashes", ["alt+v", "a"], "the cell again", said_containing("row 6, column 5"))
+    step("5", ["5"], "the clash",
+         said_containing("5, clashes with row 1, column 5 and row 6, column 9"))
+    # The pause is heard, and so is the key that ends it.
+    step("Pause", ["Pause"], "the pause", said_containing("Paused"))
+    step("Right", ["Right"], "the resume", said_containing("Resumed"))
+    # The level, the time and the hints on demand.
+    step("Ctrl+I", ["ctrl+i"], "the status", said_starting("Level: "))
 
     for label, spoken in transcript:
         print("%-14s %s" % (label + ":", " | ".join(spoken)))
