@@ -69,6 +69,10 @@ def xdotool(*args, seconds=WAIT):
 
 def main():
     game, work = sys.argv[1], sys.argv[2]
+    # View > Show Clashes kept on from an earlier run: entries that repeat a digit say so.
+    os.makedirs(os.path.join(work, "config", "gridon"), exist_ok=True)
+    with open(os.path.join(work, "config", "gridon", "options.ini"), "w") as options:
+        options.write("[View]\nShowClashes=true\n")
     with open(os.path.join(work, "game.out"), "w") as out:
         running = subprocess.Popen(
             [game, "--puzzle", PUZZLE], stdout=out, stderr=subprocess.STDOUT,
@@ -112,17 +116,20 @@ def play(log):
     step("Up", ["Up"], "the cell above", said("row 5, column 5: empty."))
     step("Right", ["Right"], "the cell to the right", said("row 5, column 6: empty."))
     step("Left", ["Left"], "the cell to the left", said("row 5, column 5: empty."))
-    step("3", ["3"], "the entry", said("3."))
+    step("3", ["3"], "the entry with its clash", said(
+        "3, clashes with row 4, column 4 and row 5, column 8 and row 9, column 5."))
     step("Right", ["Right"], "the cell to the right", said("row 5, column 6: empty."))
     step("Ctrl+4", ["ctrl+4"], "the mark", said("mark 4 on."))
-    step("Left", ["Left"], "the cell to the left", said("row 5, column 5: 3."))
+    step("Left", ["Left"], "the cell to the left", said(
+        "row 5, column 5: 3, clashes with row 4, column 4 and row 5, column 8 and row 9, column 5."))
     step("Left", ["Left"], "the cell to the left", said("row 5, column 4: empty."))
-    step("Up", ["Up"], "the cell above", said("row 4, column 4: 3, given."))
+    step("Up", ["Up"], "the cell above", said("row 4, column 4: 3, given, clashes with row 5, column 5."))
     step("5", ["5"], "the refusal", said("given, unchanged."))
     # The mark is taken back, in its own cell.
     step("Ctrl+Z", ["ctrl+z"], "the undo", said("mark 4 off."))
     step("5", ["5"], "the entry", said("5."))
-    step("Left", ["Left"], "the cell to the left", said("row 5, column 5: 3."))
+    step("Left", ["Left"], "the cell to the left", said(
+        "row 5, column 5: 3, clashes with row 4, column 4 and row 5, column 8 and row 9, column 5."))
     step("8", ["8"], "the entry", said("8."))
     step("Left", ["Left"], "the cell to the left", said("row 5, column 4: empty."))
     step("2", ["2"], "the entry", said("2."))
@@ -135,17 +142,17 @@ def play(log):
 
     # Where the crosses are is said with the verdict.
     step("Ctrl+Z", ["ctrl+z"], "the undo", said("cleared."))
-    step("1", ["1"], "the verdict with its cell",
+    step("7", ["7"], "the verdict with its cell",
          said_containing("Not solved: 1 wrong cell. Wrong: row 6, column 5"))
     # A whole-board step, its undo and its redo say what they changed.
     step("Back to Last Right Board", ["alt+e", "b"], "what it took back",
          said_containing("1 entry taken back"))
     step("Ctrl+Z", ["ctrl+z"], "what the undo brought", said_containing("1 entry put back"))
     step("Ctrl+Y", ["ctrl+y"], "what the redo took", said_containing("1 entry taken back"))
-    # With clashes shown, an entry that repeats a digit is said with where.
-    step("Show Clashes", ["alt+v", "a"], "the cell again", said_containing("row 6, column 5"))
+    # An entry that repeats two digits is said with both.
     step("5", ["5"], "the clash",
-         said_containing("5, clashes with row 1, column 5 and row 6, column 9"))
+         said_containing(
+             "5, clashes with row 1, column 5 and row 5, column 6 and row 6, column 9"))
     # The pause is heard, and so is the key that ends it.
     step("Pause", ["Pause"], "the pause", said_containing("Paused"))
     step("Right", ["Right"], "the resume", said_containing("Resumed"))
