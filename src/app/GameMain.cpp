@@ -145,7 +145,7 @@ int main(int argc, char* argv[]) {
   // window; the event loop would wait for nothing.
   if (display.WasClosed()) return 0;
   // Once start-up has dealt as ever, the command line's puzzle is dealt over it.
-  if (commandLine.Puzzle) display.PlayPuzzle(puzzle.Given, puzzle.Solution);
+  if (commandLine.Puzzle) display.StartWithPuzzle(puzzle.Given, puzzle.Solution);
   if (display.WasClosed()) return 0;
   const int status = app.exec();
   display.SaveBeforeExit();

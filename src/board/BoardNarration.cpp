@@ -20,6 +20,11 @@ BoardNarration::BoardNarration(const GameState& state) : state_(state) {
   }
 }
 
+BoardNarration::BoardNarration(const GameState& state, const BoardLook& look)
+    : BoardNarration(state) {
+  look_ = &look;
+}
+
 void BoardNarration::GridDrawn() {
   markedInARow_ = 0;
   // The grid is empty now; the cells' names change only as they are drawn again, but no cross
@@ -33,12 +38,12 @@ void BoardNarration::GridDrawn() {
 
 void BoardNarration::CellDrawn() {
   markedInARow_ = 0;
-  Redrawn(false);
+  Redrawn(false, true);
 }
 
 void BoardNarration::CursorDrawn() {
   markedInARow_ = 0;
-  Redrawn(false);
+  Redrawn(false, true);
   if (!CursorOnBoard(state_)) return;
   if (state_.CursorX != focusX_ || state_.CursorY != focusY_) {
     focusX_ = state_.CursorX;
@@ -52,15 +57,19 @@ void BoardNarration::CellMarkedDrawn() {
   if (!CursorOnBoard(state_)) return;
   const int x = state_.CursorX;
   const int y = state_.CursorY;
-  Redrawn(state_.Entry[x][y] != state_.Solution[x][y]);
+  // A crossed-out board is drawn without the comfort accents.
+  Redrawn(state_.Entry[x][y] != state_.Solution[x][y], false);
   // The end of the game draws every cell marked, one after another; a verdict met twice (a
   // nested digit judges the board again) is given once.
   if (++markedInARow_ % kCellCount != 0) return;
-  int wrong = 0;
-  for (const auto& column : shown_) {
-    for (const CellLook& look : column) wrong += look.Crossed ? 1 : 0;
+  CellSet crossed;
+  for (int cx = 0; cx < 9; ++cx) {
+    for (int cy = 0; cy < 9; ++cy) crossed.set(CellIndex(cx, cy), shown_[cx][cy].Crossed);
   }
-  SetVerdict(DescribeVerdict(wrong));
+  const int wrong = static_cast<int>(crossed.count());
+  // The crosses are seen at a glance; a listener hears where they are with the count.
+  SetVerdict(wrong == 0 ? DescribeVerdict(0)
+                        : DescribeVerdict(wrong) + ". " + DescribeWrongCells(crossed));
 }
 
 void BoardNarration::SuccessShown(const std::string& time) {
@@ -80,15 +89,20 @@ void BoardNarration::CellRestoredAfterVerdict(int x, int y, const CellLook& befo
   if (!words.empty() && listener_ != nullptr) listener_->ChangeSaid(words);
 }
 
+void BoardNarration::WholeBoardChanged(const std::string& words) {
+  if (!words.empty() && listener_ != nullptr) listener_->ChangeSaid(words);
+}
+
 std::string BoardNarration::CellName(int x, int y) const {
   return DescribeCell(shown_[x][y], x, y);
 }
 
-void BoardNarration::Redrawn(bool crossed) {
+void BoardNarration::Redrawn(bool crossed, bool accented) {
   if (!CursorOnBoard(state_)) return;
   const int x = state_.CursorX;
   const int y = state_.CursorY;
-  const CellLook look = LookOf(state_, x, y, crossed);
+  const bool clashesShown = accented && look_ != nullptr && look_->ShowClashes;
+  const CellLook look = LookOf(state_, x, y, crossed, clashesShown);
   if (look == shown_[x][y]) return;
   // Walks over the whole board (deals, verdicts, games put back) draw with play closed.
   if (state_.Playing) {

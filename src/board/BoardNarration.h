@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "board/CellAccent.h"
 #include "board/CellDescription.h"
 #include "core/GameState.h"
 
@@ -32,6 +33,9 @@ class NarrationListener {
 class BoardNarration {
  public:
   explicit BoardNarration(const GameState& state);
+  // Follows the renderer's options too: while `look` shows clashes, a cell drawn plain or as the
+  // cursor names the cells it clashes with, as its colour shows them.
+  BoardNarration(const GameState& state, const BoardLook& look);
 
   void SetListener(NarrationListener* listener) { listener_ = listener; }
 
@@ -48,6 +52,9 @@ class BoardNarration {
   // A cell's undo or redo while a verdict stood: the whole game was drawn again with play closed,
   // which says nothing, and the cursor put on the cell. Its change from `before` is said now.
   void CellRestoredAfterVerdict(int x, int y, const CellLook& before);
+  // A step over the whole board was taken: its words (DescribeBoardChange) are said as a change
+  // in play is, since its cells were drawn as a walk, which says nothing.
+  void WholeBoardChanged(const std::string& words);
 
   // The cell's name as DescribeCell words it.
   std::string CellName(int x, int y) const;
@@ -61,11 +68,12 @@ class BoardNarration {
  private:
   // The cursor's cell was drawn anew: tell the listener when it shows something else now, and
   // keep the words for that change while play is open.
-  void Redrawn(bool crossed);
+  void Redrawn(bool crossed, bool accented);
   void SayPendingWords();
   void SetVerdict(const std::string& verdict);
 
   const GameState& state_;
+  const BoardLook* look_ = nullptr;
   NarrationListener* listener_ = nullptr;
   // What each cell showed when last reported, [x][y].
   std::array<std::array<CellLook, 9>, 9> shown_{};

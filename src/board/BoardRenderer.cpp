@@ -30,6 +30,11 @@ constexpr Colour kPencilRingColour = kMarkColour;
 // of the ring's inner edge (L + 6), so they stay clear of the ring whether or not it is drawn.
 constexpr int kMarkInset = 7;
 constexpr int kMarkPitch = 9;
+// A mark's ink takes its ninth but the last row, which keeps it off the mark below and the lowest
+// off the ring: eight pixels tall, as small as a digit stays easy to read. The surface keeps a
+// pixel spare around the box it is given, so that box starts a row higher, on the row the mark
+// above leaves free.
+constexpr int kMarkBoxRaise = 1;
 
 // The banner's text is this many points larger than the board's font.
 constexpr double kBannerExtraPoints = 16.0;
@@ -97,8 +102,8 @@ void ApplyMarkRule(const GameState& state, Surface& surface, const CellBox& cell
     if ((matching & (1u << (digit - 1))) != 0) {
       surface.FillBox(left, top, left + kMarkPitch - 1, top + kMarkPitch - 1, kMatchFill);
     }
-    surface.DrawMark(left, top, left + kMarkPitch - 1, top + kMarkPitch - 1, std::to_string(digit),
-                     kMarkColour);
+    surface.DrawMark(left, top - kMarkBoxRaise, left + kMarkPitch - 1, top + kMarkPitch - 1,
+                     std::to_string(digit), kMarkColour);
   }
 }
 

@@ -2,23 +2,20 @@
 #include "board/CellAccent.h"
 
 namespace gridon {
-namespace {
 
-// Another cell of the row, column or box of (x, y) holds the same entry.
-bool Clashes(const GameState& state, int x, int y) {
+CellSet ClashesOf(const GameState& state, int x, int y) {
+  CellSet clashes;
   const std::int32_t digit = state.Entry[x][y];
-  if (digit <= 0) return false;
+  if (digit <= 0) return clashes;
   for (int k = 0; k < 9; ++k) {
-    if (k != y && state.Entry[x][k] == digit) return true;
-    if (k != x && state.Entry[k][y] == digit) return true;
+    if (k != y && state.Entry[x][k] == digit) clashes.set(CellIndex(x, k));
+    if (k != x && state.Entry[k][y] == digit) clashes.set(CellIndex(k, y));
     const int bx = x / 3 * 3 + k % 3;
     const int by = y / 3 * 3 + k / 3;
-    if ((bx != x || by != y) && state.Entry[bx][by] == digit) return true;
+    if ((bx != x || by != y) && state.Entry[bx][by] == digit) clashes.set(CellIndex(bx, by));
   }
-  return false;
+  return clashes;
 }
-
-}  // namespace
 
 CellAccent AccentOf(const GameState& state, const BoardLook& look, int x, int y) {
   CellAccent accent;
@@ -32,7 +29,7 @@ CellAccent AccentOf(const GameState& state, const BoardLook& look, int x, int y)
       }
     }
   }
-  if (look.ShowClashes && Clashes(state, x, y)) accent.Tint = CellTint::Clash;
+  if (look.ShowClashes && ClashesOf(state, x, y).any()) accent.Tint = CellTint::Clash;
   return accent;
 }
 

@@ -1,6 +1,7 @@
 // What the comfort options add to a cell's look: clashes, matching digits, the pencil-mark ring.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 
 #include "core/GameState.h"
@@ -33,6 +34,14 @@ struct CellAccent {
 
   friend bool operator==(const CellAccent&, const CellAccent&) = default;
 };
+
+// A set of board cells, cell (x, y) at index 9 y + x: in reading order, row by row.
+using CellSet = std::bitset<81>;
+constexpr int CellIndex(int x, int y) { return 9 * y + x; }
+
+// The other cells of the row, column and box of (x, y) whose entry repeats its entry; none for an
+// empty cell. From the entries alone, as the clash accent is.
+CellSet ClashesOf(const GameState& state, int x, int y);
 
 // The accent of cell (x, y) on the board as it stands, from the entries alone: the solution is
 // never read, so no accent tells whether an entry is right.

@@ -1,6 +1,7 @@
 // The game in play: its deals and whole-game steps, each through the player's tools.
 #include "player/GameSession.h"
 
+#include "board/BoardChange.h"
 #include "core/GameConstants.h"
 #include "deal/Deal.h"
 #include "player/CandidateMarks.h"
@@ -67,15 +68,50 @@ bool GameSession::PlayPuzzle(const DigitGrid& given, const DigitGrid& solution) 
   return tools_.PutGame(FreshGame(given, solution));
 }
 
+bool GameSession::ReplaceWithPuzzle(const DigitGrid& given, const DigitGrid& solution) {
+  if (!PlayPuzzle(given, solution)) return false;
+  tools_.ForgetHistory();
+  return true;
+}
+
 bool GameSession::Resume(const GameSnapshot& game) { return tools_.PutGame(game); }
 
+template <typename Step>
+void GameSession::SayingWholeChange(Step step) {
+  const BoardContents before = ContentsOf(state_);
+  step();
+  board_.Narration().WholeBoardChanged(DescribeBoardChange(before, ContentsOf(state_)));
+}
+
+template <typename Take>
+void GameSession::TakeStep(const UndoStep* next, Take take) {
+  // A cell's own step is said by the narration as its cell is drawn.
+  if (next == nullptr || next->Game == nullptr) {
+    take();
+    return;
+  }
+  SayingWholeChange(take);
+}
+
+void GameSession::Undo() {
+  TakeStep(tools_.History().NextUndo(), [this] { tools_.Undo(); });
+}
+
+void GameSession::Redo() {
+  TakeStep(tools_.History().NextRedo(), [this] { tools_.Redo(); });
+}
+
 void GameSession::BackToLastRightBoard() {
-  if (const auto right = LastRightBoard(tools_.History(), CurrentGame())) tools_.PutGame(*right);
+  SayingWholeChange([this] {
+    if (const auto right = LastRightBoard(tools_.History(), CurrentGame())) tools_.PutGame(*right);
+  });
 }
 
 void GameSession::FillPencilMarks() {
   if (!state_.Playing) return;
-  if (const auto filled = WithEveryCandidateMarked(CurrentGame())) tools_.PutGame(*filled);
+  SayingWholeChange([this] {
+    if (const auto filled = WithEveryCandidateMarked(CurrentGame())) tools_.PutGame(*filled);
+  });
 }
 
 void GameSession::ApplyHintMarks(const std::vector<MarkChange>& changes) {

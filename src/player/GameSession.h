@@ -80,6 +80,9 @@ class GameSession : public GameHolder {
   // `given` as it stands, with `solution` its one solution, as one undoable step: the paste and
   // the command line's --puzzle. False when refused (a deal is being drawn).
   bool PlayPuzzle(const DigitGrid& given, const DigitGrid& solution);
+  // The command line's --puzzle: it replaces the start-up deal the player never saw, so undo
+  // has nothing to bring back. False when refused.
+  bool ReplaceWithPuzzle(const DigitGrid& given, const DigitGrid& solution);
   // A kept game back on the board, as one undoable step; false when refused.
   bool Resume(const GameSnapshot& game);
   // Back to the latest board with no wrong entry, as one undoable step.
@@ -94,6 +97,9 @@ class GameSession : public GameHolder {
   // The entered clues as a puzzle, checked as a paste is: started when they make one, else the
   // board stays as it is and the read says why.
   PuzzleTextRead StartPuzzle();
+  // Undo and redo as the window takes them; a whole-board step says what it took back or brought.
+  void Undo();
+  void Redo();
   // While a puzzle is entered, the digit that would fill its last empty cell is refused.
   bool RefusesEntryDigit(int digit) const;
 
@@ -120,6 +126,13 @@ class GameSession : public GameHolder {
   };
 
   void DealFrom(const ClueIndexTable& index);
+  // Runs `step`; when it changed this game's board as a whole, the narration says how ("3
+  // entries taken back"). Another game, as a deal's undo brings, is told by its level instead.
+  template <typename Step>
+  void SayingWholeChange(Step step);
+  // Takes the undo or redo `next` through `take`, with its words when it is a whole game's.
+  template <typename Take>
+  void TakeStep(const UndoStep* next, Take take);
 
   const Clock& clock_;
   GameState state_;

@@ -48,15 +48,18 @@ std::int64_t ModifiedAt(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::string KeptGameName(const KeptGame& game) {
+std::string KeptGameName(const KeptGame& game, std::optional<Level> level) {
   const std::time_t seconds = static_cast<std::time_t>(game.SavedAt / 1'000'000'000);
   std::tm local{};
   char date[32] = "";
   if (::localtime_r(&seconds, &local) != nullptr) {
     std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", &local);
   }
-  return std::to_string(CountGivens(game.Saved.Game.Given)) + " clues, " +
-         FormatElapsed(game.Saved.Game.ElapsedSeconds) + ", " + date;
+  std::string name = level ? std::string(LevelName(*level)) + ", " : std::string();
+  name += std::to_string(CountGivens(game.Saved.Game.Given)) + " clues, " +
+          FormatElapsed(game.Saved.Game.ElapsedSeconds);
+  if (game.Saved.Game.Outcome == Verdict::Solved) name += " \u2014 solved";
+  return name + ", " + date;
 }
 
 bool PlayedPastDeal(const GameSnapshot& game) {

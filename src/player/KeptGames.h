@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "player/SavedGame.h"
+#include "solver/Levels.h"
 
 namespace gridon {
 
@@ -24,9 +25,10 @@ struct KeptGame {
   std::int64_t SavedAt = 0;
 };
 
-// The game as the File menu lists it: its number of givens, its time and when it was last
-// saved, in local time ("30 clues, 4:12, 2026-12-14 20:15").
-std::string KeptGameName(const KeptGame& game);
+// The game as the File menu lists it: its level when known, its number of givens, its time,
+// whether it was solved, and when it was last saved, in local time ("30 clues, 4:12,
+// 2026-12-14 20:15", "Fiendish, 30 clues, 4:12 — solved, 2026-12-14 20:15").
+std::string KeptGameName(const KeptGame& game, std::optional<Level> level = std::nullopt);
 
 // Whether anyone has written an entry or a pencil mark into the game since it was dealt, or
 // asked it for a hint.

@@ -10,9 +10,11 @@ KeptGamesOffer OfferKeptGames(const std::vector<KeptGame>& games,
   for (const KeptGame& game : games) {
     offer.Items.push_back({KeptGameName(game), inputOpen && game.File != onBoard});
   }
-  offer.ResumeEnabled = inputOpen && !games.empty() && games.front().File != onBoard;
+  const bool newestWaits = inputOpen && !games.empty() && games.front().File != onBoard;
+  offer.ResumeIndex = newestWaits ? 0 : 1;
+  offer.ResumeEnabled = inputOpen && offer.ResumeIndex < games.size();
   const std::size_t others = games.size() - (onBoard ? 1 : 0);
-  if (offer.ResumeEnabled) {
+  if (newestWaits) {
     offer.Note = KeptGamesNote::LastGameWaits;
   } else if (onBoard && resumedOnBoard) {
     offer.Note = KeptGamesNote::KeptGameBack;

@@ -32,8 +32,9 @@ struct KeptGameItem {
 struct KeptGamesOffer {
   // Newest first, as Recent Games lists them.
   std::vector<KeptGameItem> Items;
-  // Resume Last Game: the newest kept game, unless it is the one on the board.
+  // Resume Last Game: the newest kept game that is not the one on the board, at ResumeIndex.
   bool ResumeEnabled = false;
+  std::size_t ResumeIndex = 0;
   KeptGamesNote Note = KeptGamesNote::None;
 };
 

@@ -66,6 +66,9 @@ class PlayerTools {
   // Puts `game` on the board as one undoable step, as a deal would leave it; false when refused.
   bool PutGame(const GameSnapshot& game);
 
+  // The game on the board as the history's start: nothing before it to undo, nothing to redo.
+  void ForgetHistory() { history_.Clear(); }
+
   bool CanUndo() const { return history_.CanUndo(); }
   bool CanRedo() const { return history_.CanRedo(); }
   // False when there is nothing to undo or redo, or the action is refused now.

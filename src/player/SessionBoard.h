@@ -54,7 +54,8 @@ class SessionBoard : public BoardDrawing, public GameHolder {
   GameClock& time_;
   SolvedGameTally& tally_;
   BoardAccents accents_{state_, surface_};
-  BoardNarration narration_{state_};
+  // Names the clashes as the cells are drawn with them.
+  BoardNarration narration_{state_, accents_.Drawn()};
   int hintsUsed_ = 0;
   // A whole game is being put back on the board: its verdict was counted when it was reached.
   bool restoring_ = false;

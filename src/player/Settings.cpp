@@ -13,6 +13,8 @@
 #include <sstream>
 #include <vector>
 
+#include "board/BoardScale.h"
+
 namespace gridon {
 namespace {
 
@@ -189,6 +191,15 @@ ComfortOptions ReadComfortOptions(const std::filesystem::path& folder) {
     const auto percent = Whole(*zoom);
     if (percent && IsZoomLevel(*percent)) options.ZoomPercent = *percent;
   }
+  options.ScaleEighths = EighthsOfZoom(options.ZoomPercent);
+  // A dragged scale, which versions before it did not write, wins over the zoom step.
+  if (const auto scale = IniValue(*text, "View", "Scale")) {
+    const auto eighths = Whole(*scale);
+    if (eighths && *eighths >= kEighthsAt100 && *eighths <= kMostEighths) {
+      options.ScaleEighths = *eighths;
+      options.ZoomPercent = ZoomPercentOf(*eighths);
+    }
+  }
   options.ShowClashes = flag("View", "ShowClashes");
   options.HighlightMatching = flag("View", "HighlightMatchingDigits");
   options.RemoveMarksOnEntry = flag("Edit", "RemoveMarksOnEntry");
@@ -245,7 +256,22 @@ void Settings::KeepLevelIn(std::filesystem::path dataFolder) {
 
 std::optional<std::string> Settings::SetZoomPercent(int percent) {
   options_.ZoomPercent = percent;
-  return WriteOption("View", "Zoom", std::to_string(percent));
+  options_.ScaleEighths = EighthsOfZoom(percent);
+  const auto fault = WriteOption("View", "Zoom", std::to_string(percent));
+  const auto scaleFault = WriteOption("View", "Scale", std::to_string(options_.ScaleEighths));
+  return fault ? fault : scaleFault;
+}
+
+std::optional<std::string> Settings::SetScaleEighths(int eighths) {
+  options_.ScaleEighths = eighths;
+  options_.ZoomPercent = ZoomPercentOf(eighths);
+  // The zoom step too, for a version that reads only the step; between steps it keeps its own.
+  std::optional<std::string> fault;
+  if (options_.ZoomPercent != 0) {
+    fault = WriteOption("View", "Zoom", std::to_string(options_.ZoomPercent));
+  }
+  const auto scaleFault = WriteOption("View", "Scale", std::to_string(eighths));
+  return fault ? fault : scaleFault;
 }
 
 std::optional<std::string> Settings::SetShowClashes(bool on) {

@@ -13,10 +13,13 @@ namespace gridon {
 // Every option is off (and the zoom 100 %) unless the player has switched it on, so that the
 // game as designed is what a new player meets.
 struct ComfortOptions {
+  // The View > Zoom step, or 0 when the window was dragged to a scale between the steps.
   int ZoomPercent = 100;
   bool ShowClashes = false;
   bool HighlightMatching = false;
   bool RemoveMarksOnEntry = false;
+  // The board's scale in eighths (8 is 100 %), dragged or zoomed.
+  int ScaleEighths = 8;
 
   friend bool operator==(const ComfortOptions&, const ComfortOptions&) = default;
 };
@@ -45,6 +48,8 @@ class Settings {
   Level ChosenLevel() const { return level_; }
 
   std::optional<std::string> SetZoomPercent(int percent);
+  // A scale the window was dragged to, 8 to 24 eighths; the zoom step it is, if any, with it.
+  std::optional<std::string> SetScaleEighths(int eighths);
   std::optional<std::string> SetShowClashes(bool on);
   std::optional<std::string> SetHighlightMatching(bool on);
   std::optional<std::string> SetRemoveMarksOnEntry(bool on);

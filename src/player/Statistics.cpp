@@ -59,7 +59,12 @@ std::map<Key, ClueSummary> Summarise(const std::vector<SolvedGame>& games, KeyOf
     const std::optional<Key> key = keyOf(game);
     if (!key) continue;
     times[*key].push_back(game.Seconds);
-    summaries[*key].HintsUsed += game.HintsUsed;
+    ClueSummary& summary = summaries[*key];
+    summary.HintsUsed += game.HintsUsed;
+    if (game.HintsUsed == 0) {
+      summary.BestWithoutHints =
+          std::min(summary.BestWithoutHints.value_or(game.Seconds), game.Seconds);
+    }
   }
   for (auto& [key, seconds] : times) {
     std::sort(seconds.begin(), seconds.end());

@@ -27,6 +27,9 @@ struct SolvedGame {
 struct ClueSummary {
   int Solved = 0;
   std::int64_t BestSeconds = 0;
+  // The best of the games solved without a hint: a time with hints is no record. None when every
+  // game took one.
+  std::optional<std::int64_t> BestWithoutHints;
   // The middle time; for an even count, the mean of the two middle ones, rounded down.
   std::int64_t MedianSeconds = 0;
   int HintsUsed = 0;

@@ -34,4 +34,10 @@ void UndoHistory::ForgetOldest() {
   if (done_ > 0) --done_;
 }
 
+void UndoHistory::Clear() {
+  steps_.clear();
+  done_ = 0;
+  gameChanges_ = 0;
+}
+
 }  // namespace gridon

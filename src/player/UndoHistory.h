@@ -63,6 +63,9 @@ class UndoHistory {
   // The last step done, which a deal in progress completes once its new game stands.
   UndoStep* LastDone() { return CanUndo() ? &steps_[done_ - 1] : nullptr; }
 
+  // Nothing to undo or redo any more.
+  void Clear();
+
   std::size_t Size() const { return steps_.size(); }
   std::size_t GameChanges() const { return gameChanges_; }
   // The bytes the history holds in its steps and their games.

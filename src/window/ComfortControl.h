@@ -12,6 +12,7 @@
 #include "player/PlayerTools.h"
 #include "player/Settings.h"
 #include "window/status/SaveStatus.h"
+#include "window/view/BoardFrame.h"
 #include "window/view/BoardView.h"
 
 namespace gridon {
@@ -21,11 +22,12 @@ namespace gridon {
 class ComfortControl {
  public:
   ComfortControl(Settings& settings, BoardAccents& accents, PlayerTools& tools, QWidget& window,
-                 BoardView& view, SaveStatus& status)
+                 BoardFrame& frame, BoardView& view, SaveStatus& status)
       : settings_(settings),
         accents_(accents),
         tools_(tools),
         window_(window),
+        frame_(frame),
         view_(view),
         status_(status) {}
 
@@ -41,7 +43,10 @@ class ComfortControl {
   // File > Level: kept beside the games.
   void SetLevel(Level level) { ShowFault(settings_.SetLevel(level)); }
 
-  // View > Zoom: the drawing area and its controls at the kept level, the window with them.
+  // The window was dragged to a size that fits the board at `eighths`: the board at that scale,
+  // kept for the next run.
+  void DragTo(int eighths);
+  // At start-up: the drawing area and its controls at the kept scale, the window with them.
   void ApplyZoom();
 
  private:
@@ -49,11 +54,18 @@ class ComfortControl {
   void ShowFault(const std::optional<std::string>& fault);
   // The accents and the tools follow the options as they stand.
   void Follow();
+  // The drawing area and its controls at `eighths`, through the same scaled surface a screen of
+  // that scale uses.
+  void ApplyScale(int eighths);
+  // The window takes the size of the scale in force, moving up or left as far as it must to stay
+  // inside the screen's available area.
+  void FitWindow();
 
   Settings& settings_;
   BoardAccents& accents_;
   PlayerTools& tools_;
   QWidget& window_;
+  BoardFrame& frame_;
   BoardView& view_;
   SaveStatus& status_;
 };

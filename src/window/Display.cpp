@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <algorithm>
 #include <utility>
 
@@ -19,6 +20,7 @@
 #include "player/StatisticsFile.h"
 #include "window/QtText.h"
 #include "window/access/FocusReturn.h"
+#include "window/access/StatusMirror.h"
 #include "window/access/StillCaret.h"
 #include "window/input/PuzzleClipboard.h"
 #include "window/menus/LevelMessage.h"
@@ -42,7 +44,8 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
     : clock_(clock),
       programDir_(std::move(programDir)),
       mode_(mode),
-      view_(new BoardView(surface_, this)),
+      frame_(new BoardFrame(this)),
+      view_(new BoardView(surface_, frame_)),
       announcer_(new Announcer(view_)),
       myFocus_(new FocusHolder(view_)),
       digitButtons_(CreateDigitButtons(view_)),
@@ -55,14 +58,14 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
           [&session = session_](const std::vector<MarkChange>& changes) {
             session.ApplyHintMarks(changes);
           }),
-      pauseCover_(new PauseCover(view_)),
+      pauseCover_(new PauseCover(view_, *announcer_)),
       menus_(BuildMenus()),
       gameTime_(session_.Time(), *this, *nag_),
       levelLabel_(new LevelLabel(menuBar())),
       saveStatus_(new SaveStatus(*menuBar(), *levelLabel_)),
       gameLevel_(session_.State(), *levelLabel_, *announcer_,
                  [&services = services_] { return services.IsNagVisible(); }),
-      comfort_(settings_, session_.Board().Accents(), session_.Tools(), *this, *view_,
+      comfort_(settings_, session_.Board().Accents(), session_.Tools(), *this, *frame_, *view_,
                *saveStatus_),
       printing_(this, session_.State(), clock_,
                 [file = menus_.File] { return file->CheckedClues(); }),
@@ -78,15 +81,17 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
            .KeptGamesChanged = [this] { FollowKeptGames(); }}) {
   setObjectName(QStringLiteral("Display"));
   setWindowTitle(QString::fromUtf8(kGameTitle));
-  // A fixed-size window: title, system menu, minimise and close, no maximise button.
+  // Title, system menu, minimise and close, no maximise button; the edges drag to scale the
+  // board (the board's frame holds the limits).
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setWindowIcon(WindowIcon());
   view_->setObjectName(QStringLiteral("DrawingArea"));
   view_->OnClick = [this](const BoardClick& click) { ClickBoard(click); };
-  setCentralWidget(view_);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  frame_->Hold(*view_);
+  frame_->OnScale = [this](int eighths) { FollowScale(eighths); };
+  setCentralWidget(frame_);
 
   myFocus_->setGeometry(408, 32, 25, 25);
   new StillCaret(*myFocus_);
@@ -99,6 +104,9 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
   printing_.DealByLevel([level = menus_.Level] { return level->Checked(); });
   new FocusReturn(*this, [this] { FocusMyFocus(); });
   gameTime_.AddCover(*pauseCover_);
+  InstallStatusMirrorAccessibility();
+  new StatusMirror(gameLevel_.Label(), view_);
+  new StatusMirror(gameTime_.Label(), view_);
   qApp->installEventFilter(this);
   // The fixed size is settled before the window exists on screen, so showing it changes no size
   // limits: a platform without size hints (the offscreen one) warns at every such change.
@@ -214,9 +222,15 @@ void Display::FollowKeptGames() {
   const KeptGamesOffer offer =
       OfferKeptGames(keeper_.Games(), onBoard, inputOpen_, keptGameResumed_);
   std::vector<RecentGameItem> items;
-  for (const KeptGameItem& item : offer.Items) items.push_back({FromStd(item.Name), item.Enabled});
+  for (std::size_t k = 0; k < offer.Items.size(); ++k) {
+    // Named by level too, which the offer leaves to whoever can grade.
+    const KeptGame& game = keeper_.Games()[k];
+    const std::string name = KeptGameName(game, keptLevels_.Of(game.Saved.Game));
+    items.push_back({FromStd(name), offer.Items[k].Enabled});
+  }
   menus_.File->ShowRecentGames(items);
   menus_.File->EnableResume(offer.ResumeEnabled);
+  resumeIndex_ = offer.ResumeIndex;
   nag_->SayKeptGames(offer.Note);
 }
 
@@ -249,6 +263,16 @@ bool Display::PlayPuzzle(const DigitGrid& given, const DigitGrid& solution) {
   bool dealt = false;
   RunHandler([&] {
     dealt = session_.PlayPuzzle(given, solution);
+    if (dealt) keeper_.NewDeal();
+  });
+  return dealt;
+}
+
+bool Display::StartWithPuzzle(const DigitGrid& given, const DigitGrid& solution) {
+  if (!inputOpen_) return false;
+  bool dealt = false;
+  RunHandler([&] {
+    dealt = session_.ReplaceWithPuzzle(given, solution);
     if (dealt) keeper_.NewDeal();
   });
   return dealt;
@@ -296,9 +320,33 @@ void Display::ReadNoticeAloud() {
 }
 
 void Display::PressContinue() {
+  const bool covered = IsNagVisible();
   nag_->hide();
   nag_->setEnabled(false);
   FocusMyFocus();
+  if (!covered || !QAccessible::isActive()) return;
+  // The focus stayed where it was under the notice, so nothing else tells where play begins.
+  const BoardNarration& narration = session_.Board().Narration();
+  QString words = narration.HasFocus()
+                      ? FromStd(narration.CellName(narration.FocusX(), narration.FocusY()))
+                      : QString();
+  const QString level = gameLevel_.Spoken();
+  if (!level.isEmpty()) words += (words.isEmpty() ? QString() : QStringLiteral(". ")) + level;
+  announcer_->Say(words);
+}
+
+void Display::FollowScale(int eighths) {
+  comfort_.DragTo(eighths);
+  menus_.View->ShowOptions(comfort_.Options());
+}
+
+void Display::SayStatus() {
+  QStringList parts;
+  if (const QString level = gameLevel_.Spoken(); !level.isEmpty()) parts << level;
+  parts << FromStd(FormatElapsed(session_.Time().ElapsedSeconds()));
+  const int hints = session_.HintsUsed();
+  parts << (hints == 1 ? QStringLiteral("1 hint") : QStringLiteral("%1 hints").arg(hints));
+  announcer_->Say(parts.join(QStringLiteral(", ")));
 }
 
 void Display::PressDigitButton(int index) {
@@ -327,15 +375,13 @@ void Display::TakeStep(const UndoStep* step, Take take) {
 }
 
 void Display::Undo() {
-  RunGameStep([this] {
-    TakeStep(session_.Tools().History().NextUndo(), [this] { session_.Tools().Undo(); });
-  });
+  RunGameStep(
+      [this] { TakeStep(session_.Tools().History().NextUndo(), [this] { session_.Undo(); }); });
 }
 
 void Display::Redo() {
-  RunGameStep([this] {
-    TakeStep(session_.Tools().History().NextRedo(), [this] { session_.Tools().Redo(); });
-  });
+  RunGameStep(
+      [this] { TakeStep(session_.Tools().History().NextRedo(), [this] { session_.Redo(); }); });
 }
 
 void Display::Hint() {

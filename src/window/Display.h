@@ -11,6 +11,7 @@
 #include "core/Clock.h"
 #include "core/GameHost.h"
 #include "player/GameSession.h"
+#include "player/KeptGameLevels.h"
 #include "player/Settings.h"
 #include "print/PrintCommands.h"
 #include "window/ComfortControl.h"
@@ -28,6 +29,7 @@
 #include "window/status/LevelLabel.h"
 #include "window/status/SaveStatus.h"
 #include "window/status/WindowClock.h"
+#include "window/view/BoardFrame.h"
 #include "window/view/BoardView.h"
 #include "window/view/ImageSurface.h"
 #include "window/view/NoticePanel.h"
@@ -79,6 +81,9 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   // Deals `given` as it stands, with `solution` its one solution, as one undoable step: the
   // paste and the command line's --puzzle. False when refused (a deal is being drawn).
   bool PlayPuzzle(const DigitGrid& given, const DigitGrid& solution);
+  // The command line's --puzzle, right after start-up: it replaces the start-up deal the player
+  // never saw, so undo has nothing to bring back.
+  bool StartWithPuzzle(const DigitGrid& given, const DigitGrid& solution);
 
   bool WasClosed() const { return services_.Closed(); }
   // Once Load has returned: a note for standard error when the library could be played only as
@@ -135,6 +140,10 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   void ChooseClues(int clues);
   void DealAsOneStep();
   void PressContinue();
+  // The window was dragged to a size that fits the board at `eighths`.
+  void FollowScale(int eighths);
+  // "Level: Hard, 4:12, 2 hints": what the corner of the menu bar shows, for a screen reader.
+  void SayStatus();
   // The first time the board has the focus in the active window with the notice over it, a
   // screen reader reads the notice.
   void ReadNoticeAloud();
@@ -172,6 +181,8 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   const StartupMode mode_;
   ImageSurface surface_;
   BoundedEventRun eventRun_;
+  // The window's central area, which scales the board to the window's size.
+  BoardFrame* const frame_;
   // The board's widgets, each stacked in front of those before it.
   BoardView* const view_;
   // Speaks short texts through the screen reader: the board's changes, the verdict, the notice.
@@ -201,6 +212,9 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   GameKeeper keeper_;
   // A kept game was put back on the board this run; the notice says so while it is there.
   bool keptGameResumed_ = false;
+  // The kept game Resume Last Game brings back: the newest that is not on the board.
+  std::size_t resumeIndex_ = 0;
+  KeptGameLevels keptLevels_;
   std::string loadWarning_;
   // The notice has been read to a screen reader, once, when the window first became active.
   bool noticeRead_ = false;

@@ -18,7 +18,8 @@ bool Display::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (event->type() == QEvent::FocusIn && watched == myFocus_) {
-    boardTable_->HandFocusToCursorCell();
+    // A covered board's cell is out of sight, and is not read.
+    if (!pauseCover_->IsPaused()) boardTable_->HandFocusToCursorCell();
     // After the board's focus, which would cut it short.
     if (isActiveWindow()) ReadNoticeAloud();
   }

@@ -1,6 +1,7 @@
 // The window's menus and what each of their items does.
 #include <QMenuBar>
 
+#include "player/PuzzleEntry.h"
 #include "window/Display.h"
 #include "window/input/PuzzleClipboard.h"
 #include "window/menus/HelpMenu.h"
@@ -13,7 +14,7 @@ namespace gridon {
 WindowMenus Display::BuildMenus() {
   WindowMenus menus;
   menus.File = new FileMenu({.NewPuzzle = [this] { NewPuzzle(); },
-                             .ResumeLastGame = [this] { ResumeKeptGame(0); },
+                             .ResumeLastGame = [this] { ResumeKeptGame(resumeIndex_); },
                              .ResumeKeptGame = [this](std::size_t index) { ResumeKeptGame(index); },
                              .ChooseClues = [this](int clues) { ChooseClues(clues); },
                              .PrintGame =
@@ -35,7 +36,14 @@ WindowMenus Display::BuildMenus() {
                                 FollowChoice();
                               });
   menus.Entry = AddPuzzleEntryItems(
-      *menus.File, [this] { RunGameStep([this] { session_.EnterPuzzle(); }); },
+      *menus.File,
+      [this] {
+        RunGameStep([this] { session_.EnterPuzzle(); });
+        if (IsEnteringPuzzle(session_.State())) {
+          announcer_->Say(QStringLiteral(
+              "Enter the puzzle: the digit keys write its clues; File, Start Puzzle plays it"));
+        }
+      },
       [this] { StartPuzzle(); });
   AddStatisticsItem(*menus.File, [this] { ShowStatistics(this, session_.SolvedGames()); });
 
@@ -46,6 +54,9 @@ WindowMenus Display::BuildMenus() {
            [this](bool on) {
              session_.Tools().SetPencilMode(on);
              RefreshAccents();
+             // The ring's colour says it to the eye.
+             announcer_->Say(on ? QStringLiteral("pencil marks mode on")
+                                : QStringLiteral("pencil marks mode off"));
            },
        .CopyPuzzle =
            [this] {
@@ -80,7 +91,8 @@ WindowMenus Display::BuildMenus() {
                           comfort_.SetHighlightMatching(on);
                           RefreshAccents();
                         },
-                    .Pause = [this] { pauseCover_->Toggle(inputOpen_); }},
+                    .Pause = [this] { pauseCover_->Toggle(inputOpen_); },
+                    .SayStatus = [this] { SayStatus(); }},
                    settings_.Options(), menuBar());
   menuBar()->addMenu(menus.View);
 

@@ -1,6 +1,7 @@
 // The window's start-up, in its specified steps, and the puzzle-set writer's run in its place.
 #include <QLayout>
 
+#include "board/BoardScale.h"
 #include "core/Geometry.h"
 #include "generator/PuzzleSetWriter.h"
 #include "library/LibraryLoader.h"
@@ -52,8 +53,8 @@ LoadResult Display::RunStartUp() {
                     state.CellX1[9][0]);            // 4
   digitButtons_[0]->setText(QStringLiteral("BL"));  // 5
   myFocus_->setFocus(Qt::OtherFocusReason);         // 6
-  // A zoom kept from the last run, before anything is painted.
-  if (comfort_.Options().ZoomPercent != 100) comfort_.ApplyZoom();
+  // A scale kept from the last run, before anything is painted.
+  if (comfort_.Options().ScaleEighths != kEighthsAt100) comfort_.ApplyZoom();
   LetEventsRun();           // 7
   SetTitle(kLoadingTitle);  // 8
   LetEventsRun();           // 9

@@ -46,6 +46,17 @@ def find_table(node):
     return None
 
 
+def find_labels(node, found):
+    """Every label under `node`, by name."""
+    if node is None:
+        return found
+    if node.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC):
+        found.append(node.name)
+    for child in node:
+        find_labels(child, found)
+    return found
+
+
 def has(cell, state):
     return cell.getState().contains(state)
 
@@ -91,6 +102,15 @@ def main():
     wait_for("the cell renamed %r" % expected,
              lambda: table.getAccessibleAt(4, 5).name == expected)
     print("after Return, Right, 5: " + table.getAccessibleAt(4, 5).name)
+
+    # The clock and the level, which show in the menu bar's corner, are in the tree with their
+    # texts.
+    labels = wait_for("the level's label", lambda: (
+        lambda names: names if any(n.startswith("Level: ") for n in names) else None)(
+            find_labels(app, [])))
+    if not any(re.match(r"^Game time: [0-9]+:[0-9][0-9]$", name) for name in labels):
+        fail("no clock among the labels %r" % labels)
+    print("labels: " + " | ".join(n for n in labels if n.startswith(("Level", "Game time"))))
 
 
 if __name__ == "__main__":

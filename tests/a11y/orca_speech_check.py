@@ -70,6 +70,10 @@ def xdotool(*args, seconds=WAIT):
 
 def main():
     game, work = sys.argv[1], sys.argv[2]
+    # View > Show Clashes kept on from an earlier run: entries that repeat a digit say so.
+    os.makedirs(os.path.join(work, "config", "gridon"), exist_ok=True)
+    with open(os.path.join(work, "config", "gridon", "options.ini"), "w") as options:
+        options.write("[View]\nShowClashes=true\n")
     with open(os.path.join(work, "game.out"), "w") as out:
         running = subprocess.Popen(
             [game, "--puzzle", PUZZLE], stdout=out, stderr=subprocess.STDOUT,
@@ -107,11 +111,14 @@ def play(log):
         "Welcome to Gridon 1.0." in line and line.endswith("Return continues.")
         for line in spoken), START_WAIT)
     step("Return", ["Return"], "the key", said("return"))
-    step("Down", ["Down"], "the cell below", said("row 6, column 5: empty."))
+    # The puzzle from the command line replaced the start-up deal: undo has nothing to bring back,
+    # and the cell below the cursor is still the puzzle's empty one.
+    step("Ctrl+Z, Down", ["ctrl+z", "Down"], "the cell below", said("row 6, column 5: empty."))
     step("Up", ["Up"], "the cell above", said("row 5, column 5: empty."))
     step("Right", ["Right"], "the cell to the right", said("row 5, column 6: empty."))
     step("Left", ["Left"], "the cell to the left", said("row 5, column 5: empty."))
-    step("3", ["3"], "the entry", said("3."))
+    step("3", ["3"], "the entry with its clash", said(
+        "3, clashes with row 4, column 4 and row 5, column 8 and row 9, column 5."))
     # A mistake hint: each stage heard, the second naming the cell (row 5, column 5 is 8).
     step("Ctrl+H", ["ctrl+h"], "the mistake hint",
          said_starting("There is a mistake on the board"))
@@ -120,14 +127,16 @@ def play(log):
     step("Ctrl+H", ["ctrl+h"], "the way back", said_starting("Choose Edit > "))
     step("Right", ["Right"], "the cell to the right", said("row 5, column 6: empty."))
     step("Ctrl+4", ["ctrl+4"], "the mark", said("mark 4 on."))
-    step("Left", ["Left"], "the cell to the left", said("row 5, column 5: 3."))
+    step("Left", ["Left"], "the cell to the left", said(
+        "row 5, column 5: 3, clashes with row 4, column 4 and row 5, column 8 and row 9, column 5."))
     step("Left", ["Left"], "the cell to the left", said("row 5, column 4: empty."))
-    step("Up", ["Up"], "the cell above", said("row 4, column 4: 3, given."))
+    step("Up", ["Up"], "the cell above", said("row 4, column 4: 3, given, clashes with row 5, column 5."))
     step("5", ["5"], "the refusal", said("given, unchanged."))
     # The mark is taken back, in its own cell.
     step("Ctrl+Z", ["ctrl+z"], "the undo", said("mark 4 off."))
     step("5", ["5"], "the entry", said("5."))
-    step("Left", ["Left"], "the cell to the left", said("row 5, column 5: 3."))
+    step("Left", ["Left"], "the cell to the left", said(
+        "row 5, column 5: 3, clashes with row 4, column 4 and row 5, column 8 and row 9, column 5."))
     step("8", ["8"], "the entry", said("8."))
     step("Left", ["Left"], "the cell to the left", said("row 5, column 4: empty."))
     step("2", ["2"], "the entry", said("2."))
@@ -139,6 +148,28 @@ def play(log):
     step("Ctrl+H", ["ctrl+h"], "the hint's reasoning",
          said("Row 6, column 5 is the last empty cell of row 6, so it holds 9."))
     step("Ctrl+H", ["ctrl+h"], "the verdict", said_starting("Solved in "))
+
+    def said_containing(text):
+        return lambda spoken: any(text in line for line in spoken)
+
+    # Where the crosses are is said with the verdict.
+    step("Ctrl+Z", ["ctrl+z"], "the undo", said("cleared."))
+    step("7", ["7"], "the verdict with its cell",
+         said_containing("Not solved: 1 wrong cell. Wrong: row 6, column 5"))
+    # A whole-board step, its undo and its redo say what they changed.
+    step("Back to Last Right Board", ["alt+e", "b"], "what it took back",
+         said_containing("1 entry taken back"))
+    step("Ctrl+Z", ["ctrl+z"], "what the undo brought", said_containing("1 entry put back"))
+    step("Ctrl+Y", ["ctrl+y"], "what the redo took", said_containing("1 entry taken back"))
+    # An entry that repeats two digits is said with both.
+    step("5", ["5"], "the clash",
+         said_containing(
+             "5, clashes with row 1, column 5 and row 5, column 6 and row 6, column 9"))
+    # The pause is heard, and so is the key that ends it.
+    step("Pause", ["Pause"], "the pause", said_containing("Paused"))
+    step("Right", ["Right"], "the resume", said_containing("Resumed"))
+    # The level, the time and the hints on demand.
+    step("Ctrl+I", ["ctrl+i"], "the status", said_starting("Level: "))
 
     for label, spoken in transcript:
         print("%-14s %s" % (label + ":", " | ".join(spoken)))

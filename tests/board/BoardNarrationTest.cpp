@@ -116,7 +116,8 @@ class BoardNarrationTest : public ::testing::Test {
   }
 
   GameState state;
-  BoardNarration narration{state};
+  BoardLook look;
+  BoardNarration narration{state, look};
   RecordingListener listener{narration};
   NarratingBoard board{narration};
 };
@@ -246,9 +247,12 @@ TEST_F(BoardNarrationTest, CrossesNameTheWrongCellsThenTheVerdictCountsThem) {
   EXPECT_EQ(crossed, (std::vector<std::string>{"now row 2, column 1: 7, wrong",
                                                "now row 1, column 2: 4, wrong",
                                                "now row 1, column 9: 3, wrong"}));
+  // The count, then where the crosses are, row by row.
+  const std::string verdict =
+      "Not solved: 3 wrong cells. Wrong: row 1, column 2; row 1, column 9; row 2, column 1";
   ASSERT_FALSE(heard.empty());
-  EXPECT_EQ(heard.back(), "verdict Not solved: 3 wrong cells");
-  EXPECT_EQ(std::count(heard.begin(), heard.end(), "verdict Not solved: 3 wrong cells"), 1);
+  EXPECT_EQ(heard.back(), "verdict " + verdict);
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "verdict " + verdict), 1);
 
   // A click draws the old cursor cell plain and the crossed cell as the cursor: their crosses,
   // and their "wrong", are gone, while the verdict stands.
@@ -257,8 +261,29 @@ TEST_F(BoardNarrationTest, CrossesNameTheWrongCellsThenTheVerdictCountsThem) {
   EXPECT_EQ(listener.Take(),
             (std::vector<std::string>{"now row 1, column 9: 3", "now row 1, column 2: 4",
                                       "focus row 1, column 2: 4"}));
-  EXPECT_EQ(narration.Verdict(), "Not solved: 3 wrong cells");
+  EXPECT_EQ(narration.Verdict(), verdict);
   EXPECT_EQ(narration.CellName(0, 1), "row 2, column 1: 7, wrong");
+}
+
+TEST_F(BoardNarrationTest, WhileClashesShowAClashingEntryIsSaidAndNamedWithItsClash) {
+  // The given 5 at row 1, column 1 is the only 5 of row 1, column 2 and box 1.
+  Press(1, 0, 5);
+  EXPECT_EQ(listener.TakeSaid(), std::vector<std::string>{"5"});
+  EXPECT_EQ(narration.CellName(1, 0), "row 1, column 2: 5");
+  look.ShowClashes = true;
+  Press(1, 0, 0);
+  Press(1, 0, 5);
+  EXPECT_EQ(listener.TakeSaid(),
+            (std::vector<std::string>{"cleared", "5, clashes with row 1, column 1"}));
+  EXPECT_EQ(narration.CellName(1, 0), "row 1, column 2: 5, clashes with row 1, column 1");
+  // The other cell of the clash carries it once it is drawn again, as its colour does.
+  state.CursorX = 0;
+  board.DrawCell();
+  EXPECT_EQ(narration.CellName(0, 0), "row 1, column 1: 5, given, clashes with row 1, column 2");
+  // A crossed-out board is drawn without clashes, and named without them.
+  state.CursorX = 1;
+  board.DrawCellMarked();
+  EXPECT_EQ(narration.CellName(1, 0), "row 1, column 2: 5, wrong");
 }
 
 }  // namespace

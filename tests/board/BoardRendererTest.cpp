@@ -58,10 +58,11 @@ TEST_F(BoardRendererTest, DrawCellPaintsTheFillAndTheDigitAtLeftPlus14TopPlus10)
 
 TEST_F(BoardRendererTest, MarksAreVioletDigitsInTheNinthsOfAnOpenCellInsideTheRing) {
   // Marks 1, 5 and 9 in cell (0, 0): ninths nine pixels square from (L + 7, T + 7), one pixel
-  // clear of the ring's inner edge at L + 6.
+  // clear of the ring's inner edge at L + 6. Each mark's box starts a row above its ninth, on the
+  // row the mark above leaves free, since the surface keeps a pixel spare around the box.
   state_.Marks[0][0] = 0b100010001;
-  const Calls marks{"Mark 1 27,27-35,35 112/48/176", "Mark 5 36,36-44,44 112/48/176",
-                    "Mark 9 45,45-53,53 112/48/176"};
+  const Calls marks{"Mark 1 27,26-35,35 112/48/176", "Mark 5 36,35-44,44 112/48/176",
+                    "Mark 9 45,44-53,53 112/48/176"};
   Calls cell{"TextColour 0/0/0", "FillBox 22,22-58,58 255/255/255"};
   cell.insert(cell.end(), marks.begin(), marks.end());
   EXPECT_EQ(DrawAt(0, 0, 0, 0, 3, Cell), cell);
@@ -79,7 +80,7 @@ TEST_F(BoardRendererTest, MarksAreVioletDigitsInTheNinthsOfAnOpenCellInsideTheRi
   state_.Marks[8][8] = 0b001000100;
   const Calls corners = DrawAt(8, 8, 0, 0, 3, Cell);
   EXPECT_EQ(std::vector<std::string>(corners.begin() + 2, corners.end()),
-            (Calls{"Mark 3 367,349-375,357 112/48/176", "Mark 7 349,367-357,375 112/48/176"}));
+            (Calls{"Mark 3 367,348-375,357 112/48/176", "Mark 7 349,366-357,375 112/48/176"}));
   // An entry hides the marks, and a given has none to show.
   EXPECT_EQ(DrawAt(8, 8, 4, 0, 3, Cell),
             (Calls{"TextColour 0/0/0", "FillBox 344,344-380,380 255/255/255",

@@ -131,5 +131,43 @@ TEST(CellAccentTest, ARefreshRedrawsOnlyTheCellsWhoseAccentChanged) {
   EXPECT_EQ(RefreshedCells(state, accents, surface), (Cells{{4, 4}})) << "the ring";
 }
 
+// A new grid is drawn plain until the next refresh: a deal draws its cells while the rest of the
+// board still holds the shuffle's working values, and a game put back while the old cursor's
+// digit is still the one to match; neither may leave a stale colour behind, even when no refresh
+// follows (at start-up, or on a finished game, where the cursor cannot move).
+TEST(CellAccentTest, ANewGridIsDrawnPlainUntilTheNextRefresh) {
+  GameState state = BoardWithAClash();
+  testing::RecordingSurface surface;
+  BoardAccents accents(state, surface);
+  accents.Look().ShowClashes = true;
+  accents.Look().HighlightMatching = true;
+  state.CursorX = 4;
+  state.CursorY = 4;
+  accents.Refresh();  // the 5 under the cursor is the one to match
+  surface.Calls.clear();
+  accents.Renderer().DrawGrid();
+  accents.GridDrawn();
+  for (int x = 0; x < 9; ++x) {
+    for (int y = 0; y < 9; ++y) {
+      state.CursorX = x;
+      state.CursorY = y;
+      accents.Renderer().DrawCell();
+      accents.CellDrawn();
+    }
+  }
+  for (const std::string& call : surface.Calls) {
+    EXPECT_EQ(call.find("255/184/184"), std::string::npos) << call << ": a clash";
+    EXPECT_EQ(call.find("223/160/160"), std::string::npos) << call << ": a clash on a given";
+    EXPECT_EQ(call.find("255/236/150"), std::string::npos) << call << ": a match";
+  }
+  EXPECT_EQ(accents.Drawn().MatchDigit, 0);
+  // The refresh once play is open brings the accents of the board as it stands.
+  state.CursorX = 4;
+  state.CursorY = 4;
+  using Cells = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(RefreshedCells(state, accents, surface), (Cells{{0, 0}, {1, 1}, {4, 4}, {7, 0}}));
+  EXPECT_EQ(accents.Drawn().MatchDigit, 5);
+}
+
 }  // namespace
 }  // namespace gridon

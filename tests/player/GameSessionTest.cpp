@@ -213,6 +213,58 @@ TEST_F(GameSessionTest, AHintsMarksChangeOnlyTheirCellsAsOneStep) {
   EXPECT_EQ(State().Entry[filled.X][filled.Y], Solution(filled));
 }
 
+// Heard by a screen reader: the short sayings of the board's narration.
+class SaidChanges : public NarrationListener {
+ public:
+  void CellFocused(int, int) override {}
+  void CellChanged(int, int) override {}
+  void ChangeSaid(const std::string& words) override { Said.push_back(words); }
+  void VerdictChanged(const std::string&) override {}
+  std::vector<std::string> Said;
+};
+
+TEST_F(GameSessionTest, AWholeBoardStepAndItsUndoAndRedoSayWhatTheyChanged) {
+  SaidChanges heard;
+  session_.Board().Narration().SetListener(&heard);
+  const auto cells = EmptyCells();
+  Enter(cells[0], Solution(cells[0]));
+  Enter(cells[1], WrongAt(cells[1]));
+  Enter(cells[2], Solution(cells[2]));
+  Enter(cells[3], Solution(cells[3]));
+  heard.Said.clear();
+  session_.BackToLastRightBoard();
+  session_.Undo();
+  session_.Redo();
+  EXPECT_EQ(heard.Said, (std::vector<std::string>{"3 entries taken back", "3 entries put back",
+                                                  "3 entries taken back"}));
+  heard.Said.clear();
+  session_.FillPencilMarks();
+  session_.Undo();
+  const std::string filled =
+      "pencil marks added in " + std::to_string(EmptyCells().size()) + " cells";
+  EXPECT_EQ(heard.Said,
+            (std::vector<std::string>{filled, "pencil marks removed from " +
+                                                  std::to_string(EmptyCells().size()) + " cells"}));
+  // A cell's own undo is said as its cell is drawn, not twice; a deal's undo brings another game,
+  // which its level tells.
+  heard.Said.clear();
+  session_.Deal();
+  session_.Undo();
+  EXPECT_EQ(heard.Said, std::vector<std::string>{});
+  session_.Board().Narration().SetListener(nullptr);
+}
+
+TEST_F(GameSessionTest, APuzzleFromTheCommandLineReplacesTheUnseenFirstDeal) {
+  const GameSnapshot first = session_.CurrentGame();
+  DigitGrid given = first.Solution;
+  for (int x = 0; x < 9; ++x) given[x][x] = 0;  // one empty cell a row and column: unique
+  ASSERT_TRUE(session_.ReplaceWithPuzzle(given, first.Solution));
+  EXPECT_EQ(State().Given, given);
+  EXPECT_FALSE(session_.Tools().CanUndo()) << "the first deal is no step to go back to";
+  session_.Undo();
+  EXPECT_EQ(State().Given, given);
+}
+
 TEST_F(GameSessionTest, AnEnteredPuzzleStartsOnlyWithOneSolutionAndOtherwiseStaysAsEntered) {
   session_.EnterPuzzle();
   EXPECT_EQ(State().Given, DigitGrid{});

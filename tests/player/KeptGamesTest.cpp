@@ -9,9 +9,11 @@
 
 #include "PlayerFixture.h"
 #include "library/LibraryFixture.h"
+#include "player/KeptGameLevels.h"
 #include "player/KeptGames.h"
 #include "player/KeptGamesOffer.h"
 #include "player/SavedGameFile.h"
+#include "solver/Grading.h"
 #include "support/TempFolder.h"
 
 namespace gridon {
@@ -183,6 +185,15 @@ TEST(KeptGamesTest, NamesAGameByItsGivensTimeAndDate) {
   const std::string name = KeptGameName(game);
   EXPECT_TRUE(name.starts_with("30 clues, 1:02:05, 19")) << name;
   EXPECT_EQ(name.size(), std::string("30 clues, 1:02:05, 1970-01-01 00:00").size()) << name;
+  // With its level, and solved when it was.
+  const std::string graded = KeptGameName(game, Level::Fiendish);
+  EXPECT_TRUE(graded.starts_with("Fiendish, 30 clues, 1:02:05, 19")) << graded;
+  game.Saved.Game.Outcome = Verdict::Solved;
+  const std::string solved = KeptGameName(game, Level::Fiendish);
+  EXPECT_TRUE(solved.starts_with("Fiendish, 30 clues, 1:02:05 \u2014 solved, 19")) << solved;
+  KeptGameLevels levels;
+  EXPECT_EQ(levels.Of(game.Saved.Game),
+            GradePuzzle(game.Saved.Game.Given, game.Saved.Game.Solution).Level);
 }
 
 // What the window offers follows what is kept and what is on the board.
@@ -218,12 +229,13 @@ TEST(KeptGamesTest, TheOfferFollowsWhatIsKeptAndWhatIsOnTheBoard) {
        true,
        {true, true},
        KeptGamesNote::LastGameWaits},
+      // Resume Last Game brings back the newest game not on the board: here the older one.
       {"the newest resumed",
        &two,
        "a.txt",
        true,
        true,
-       false,
+       true,
        {false, true},
        KeptGamesNote::KeptGameBack},
       {"the newest is this run's game",
@@ -231,7 +243,7 @@ TEST(KeptGamesTest, TheOfferFollowsWhatIsKeptAndWhatIsOnTheBoard) {
        "a.txt",
        true,
        false,
-       false,
+       true,
        {false, true},
        KeptGamesNote::EarlierGamesKept},
       {"the only one is this run's game",
@@ -255,6 +267,11 @@ TEST(KeptGamesTest, TheOfferFollowsWhatIsKeptAndWhatIsOnTheBoard) {
     SCOPED_TRACE(c.Name);
     const KeptGamesOffer offer = OfferKeptGames(*c.Games, c.OnBoard, c.InputOpen, c.Resumed);
     EXPECT_EQ(offer.ResumeEnabled, c.ResumeEnabled);
+    if (offer.ResumeEnabled) {
+      ASSERT_LT(offer.ResumeIndex, c.Games->size());
+      EXPECT_NE((*c.Games)[offer.ResumeIndex].File, c.OnBoard) << "the game on the board";
+      EXPECT_EQ(offer.ResumeIndex, (*c.Games)[0].File == c.OnBoard ? 1u : 0u) << "the newest";
+    }
     EXPECT_EQ(offer.Note, c.Note);
     std::vector<bool> enabled;
     for (const KeptGameItem& item : offer.Items) enabled.push_back(item.Enabled);

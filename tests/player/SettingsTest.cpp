@@ -40,7 +40,8 @@ TEST(SettingsTest, TheOptionsAsEarlierVersionsWroteThemAreReadAsTheyAre) {
   EXPECT_EQ(settings.Options(), (ComfortOptions{.ZoomPercent = 150,
                                                 .ShowClashes = true,
                                                 .HighlightMatching = false,
-                                                .RemoveMarksOnEntry = true}));
+                                                .RemoveMarksOnEntry = true,
+                                                .ScaleEighths = 12}));
 }
 
 TEST(SettingsTest, ADamagedMissingOrOutOfRangeFileGivesTheDefaults) {
@@ -77,8 +78,25 @@ TEST(SettingsTest, AChangeWritesItsOwnKeyAndKeepsEveryOtherLineOnDisk) {
   ASSERT_FALSE(settings.SetZoomPercent(200));
   ASSERT_FALSE(settings.SetRemoveMarksOnEntry(false));
   EXPECT_EQ(ReadComfortOptions(folder.Path()),
-            (ComfortOptions{.ZoomPercent = 200, .RemoveMarksOnEntry = false}));
+            (ComfortOptions{.ZoomPercent = 200, .RemoveMarksOnEntry = false, .ScaleEighths = 16}));
   EXPECT_EQ(folder.Listing(), std::vector<std::string>{"options.ini"}) << "no temporary left";
+}
+
+TEST(SettingsTest, ADraggedScaleIsKeptWithTheZoomStepItIsIfAny) {
+  TempFolder folder;
+  Settings settings;
+  settings.KeepOptionsIn(folder.Path());
+  ASSERT_FALSE(settings.SetScaleEighths(11));
+  EXPECT_EQ(ReadComfortOptions(folder.Path()),
+            (ComfortOptions{.ZoomPercent = 0, .ScaleEighths = 11}))
+      << "between the steps";
+  ASSERT_FALSE(settings.SetScaleEighths(16));
+  EXPECT_EQ(ReadComfortOptions(folder.Path()),
+            (ComfortOptions{.ZoomPercent = 200, .ScaleEighths = 16}));
+  // A scale out of range is no scale: the zoom step stands.
+  Write(folder / "options.ini", "[View]\nZoom=150\nScale=25\n");
+  EXPECT_EQ(ReadComfortOptions(folder.Path()),
+            (ComfortOptions{.ZoomPercent = 150, .ScaleEighths = 12}));
 }
 
 TEST(SettingsTest, TwoCopiesEachKeepTheirOwnChange) {
@@ -133,7 +151,8 @@ TEST(SettingsTest, AHugeFileIsNotReadWhole) {
   Settings settings;
   settings.KeepOptionsIn(folder.Path());
   ASSERT_FALSE(settings.SetZoomPercent(150)) << "a file not ours is replaced";
-  EXPECT_EQ(ReadComfortOptions(folder.Path()), ComfortOptions{.ZoomPercent = 150});
+  EXPECT_EQ(ReadComfortOptions(folder.Path()),
+            (ComfortOptions{.ZoomPercent = 150, .ScaleEighths = 12}));
   EXPECT_LT(std::filesystem::file_size(folder / "options.ini"), 100u);
 }
 

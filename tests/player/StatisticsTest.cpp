@@ -31,10 +31,16 @@ TEST(StatisticsTest, EachNumberOfCluesHasItsSolvedGamesBestAndMedianTimeAndHints
   EXPECT_EQ(thirty.BestSeconds, 100);
   EXPECT_EQ(thirty.MedianSeconds, 200) << "the middle of three";
   EXPECT_EQ(thirty.HintsUsed, 2);
+  EXPECT_EQ(thirty.BestWithoutHints, 200) << "the best of 30 clues took hints";
   const ClueSummary twentyFive = summaries.at(25);
   EXPECT_EQ(twentyFive.Solved, 2);
   EXPECT_EQ(twentyFive.BestSeconds, 50);
   EXPECT_EQ(twentyFive.MedianSeconds, 70) << "between the middle two";
+  EXPECT_EQ(twentyFive.BestWithoutHints, 50);
+  Statistics aided;
+  aided.Add({28, 186, 19, "Fiendish"});
+  EXPECT_EQ(aided.ByLevel().at(Level::Fiendish).BestWithoutHints, std::nullopt)
+      << "a best with 19 hints is no record";
   EXPECT_EQ(summaries.begin()->first, 25) << "fewest clues first";
   EXPECT_EQ(FormatElapsed(75), "1:15");
 

@@ -316,13 +316,16 @@ TEST_F(AccessibilityTest, TheNoticeIsReadOnceWhenTheBoardFirstHasTheFocusInTheAc
   EXPECT_TRUE(said[0].endsWith(QStringLiteral(" Return continues."))) << said[0].toStdString();
   EXPECT_FALSE(said[0].contains(QLatin1Char('\n')));
 
-  // Once only, and nothing when it goes.
+  // Once only; when it goes, only where play begins.
   Find<QPushButton>("Continue")->setFocus();
   myFocus->setFocus();
   Settle();
   Key(Qt::Key_Return);
   Settle();
-  EXPECT_EQ(TakeSaid(), std::vector<QString>{});
+  const auto closed = TakeSaid();
+  ASSERT_EQ(closed.size(), 1u);
+  EXPECT_TRUE(closed[0].startsWith(QStringLiteral("row 5, column 5: "))) << closed[0].toStdString();
+  EXPECT_FALSE(closed[0].contains(QStringLiteral("Welcome")));
 }
 
 TEST_F(AccessibilityTest, TheHiddenNoticePanelIsInvisibleToScreenReaders) {
@@ -357,17 +360,29 @@ TEST_F(AccessibilityTest, TheVerdictIsAnnouncedAndANewDealWithdrawsIt) {
       HeardEvents().clear();
       Digit(wrong ? solution[x][y] % 9 + 1 : solution[x][y]);
     }
+    // With the count, where the crosses are, row by row.
+    std::vector<std::pair<int, int>> wrongCells(cells.begin(), cells.begin() + c.Wrong);
+    std::sort(wrongCells.begin(), wrongCells.end(), [](auto a, auto b) {
+      return std::pair(a.second, a.first) < std::pair(b.second, b.first);
+    });
+    QString verdict = c.Verdict;
+    for (std::size_t i = 0; i < wrongCells.size(); ++i) {
+      verdict += (i == 0 ? QStringLiteral(". Wrong: ") : QStringLiteral("; ")) +
+                 QStringLiteral("row %1, column %2")
+                     .arg(wrongCells[i].second + 1)
+                     .arg(wrongCells[i].first + 1);
+    }
     // Spoken once, after the last digit.
     const auto said = Said();
     ASSERT_FALSE(said.empty()) << c.Wrong;
-    EXPECT_EQ(said.back(), c.Verdict);
-    EXPECT_EQ(std::count(said.begin(), said.end(), c.Verdict), 1);
+    EXPECT_EQ(said.back(), verdict);
+    EXPECT_EQ(std::count(said.begin(), said.end(), verdict), 1);
     const auto alerts = Take(QAccessible::Alert);
     ASSERT_EQ(alerts.size(), 1u) << c.Wrong;
     EXPECT_EQ(alerts[0].Role, QAccessible::Notification);
-    EXPECT_EQ(alerts[0].Name, c.Verdict);
+    EXPECT_EQ(alerts[0].Name, verdict);
     EXPECT_FALSE(announcer->state().invisible);
-    EXPECT_EQ(announcer->text(QAccessible::Name), c.Verdict);
+    EXPECT_EQ(announcer->text(QAccessible::Name), verdict);
     if (c.Wrong > 0) {
       EXPECT_TRUE(Cell(cells[0].first, cells[0].second)
                       ->text(QAccessible::Name)
@@ -390,6 +405,73 @@ TEST_F(AccessibilityTest, ANewDealsLevelIsSaidOnceTheNoticeHasGone) {
   const QString label = Find<QWidget>("GameLevel")->accessibleName();
   EXPECT_TRUE(label.startsWith("Level: ")) << label.toStdString();
   EXPECT_EQ(TakeSaid(), std::vector<QString>{label});
+}
+
+// What the eye takes from the corner of the menu bar, the ring's colour or the cover is said.
+TEST_F(AccessibilityTest, ClosingTheNoticePausingPencilModeAndTheStatusAreSaid) {
+  Settle();
+  TakeSaid();
+  Key(Qt::Key_Return);
+  Settle();
+  const QString level = Find<QWidget>("GameLevel")->accessibleName();
+  ASSERT_TRUE(level.startsWith("Level: ")) << level.toStdString();
+  EXPECT_EQ(TakeSaid(),
+            std::vector<QString>{QString::fromStdString(NameFromState(4, 4)) + ". " + level});
+
+  Find<QAction>("SayStatus")->trigger();
+  EXPECT_EQ(TakeSaid(), std::vector<QString>{level + ", 0:00, 0 hints"});
+
+  Find<QAction>("Pause")->trigger();
+  Settle();
+  EXPECT_EQ(TakeSaid(), std::vector<QString>{"Paused"});
+  Key(Qt::Key_Right);
+  Settle();
+  EXPECT_EQ(TakeSaid(), std::vector<QString>{"Resumed"});
+  EXPECT_EQ(State().CursorX, 4) << "the key only resumed";
+
+  Find<QAction>("PencilMarks")->trigger();
+  EXPECT_EQ(TakeSaid(), std::vector<QString>{"pencil marks mode on"});
+  Find<QAction>("PencilMarks")->trigger();
+  EXPECT_EQ(TakeSaid(), std::vector<QString>{"pencil marks mode off"});
+}
+
+// The menu bar's corner is no part of its accessible tree: the clock and the level are found
+// beside the board, with their texts.
+TEST_F(AccessibilityTest, TheClockAndTheLevelAreInTheTreeWithTheirTexts) {
+  Key(Qt::Key_Return);
+  Settle();
+  QAccessibleInterface* area = QAccessible::queryAccessibleInterface(Find<QWidget>("DrawingArea"));
+  std::vector<QString> labels;
+  for (int i = 0; i < area->childCount(); ++i) {
+    if (area->child(i)->role() == QAccessible::StaticText) {
+      labels.push_back(area->child(i)->text(QAccessible::Name));
+    }
+  }
+  const QString level = Find<QWidget>("GameLevel")->accessibleName();
+  EXPECT_NE(std::find(labels.begin(), labels.end(), level), labels.end()) << level.toStdString();
+  EXPECT_NE(std::find(labels.begin(), labels.end(), QStringLiteral("Game time: 0:00")),
+            labels.end());
+}
+
+TEST_F(AccessibilityTest, WhileClashesShowAClashingEntryIsSaidWithItsClash) {
+  Key(Qt::Key_Return);
+  Settle();
+  Find<QAction>("ShowClashes")->trigger();
+  const auto [x, y] = EmptyCells().front();
+  MoveTo(x, y);
+  // A given of the cell's column repeated.
+  int givenY = 0;
+  while (State().Given[x][givenY] == 0) ++givenY;
+  TakeSaid();
+  Digit(State().Given[x][givenY]);
+  const std::vector<QString> said = TakeSaid();
+  ASSERT_FALSE(said.empty());
+  const QString clash = QStringLiteral("row %1, column %2").arg(givenY + 1).arg(x + 1);
+  EXPECT_TRUE(
+      said.front().startsWith(QString::number(State().Given[x][givenY]) + ", clashes with "))
+      << said.front().toStdString();
+  EXPECT_TRUE(said.front().contains(clash)) << said.front().toStdString();
+  EXPECT_TRUE(Cell(x, y)->text(QAccessible::Name).contains(", clashes with "));
 }
 
 // Each stage is a notification shown afresh, which a screen reader speaks as it appears: the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QImage>
 #include <QTest>
 #include <fstream>
@@ -48,6 +49,69 @@ TEST_F(ComfortViewTest, ZoomShowsTheBoardExactlyAsAScaledScreenWould) {
     EXPECT_EQ(Find<QWidget>("DigitButton1")->y(), first->y() + first->height()) << "no gap";
   }
   EXPECT_EQ(display_->size(), window);
+}
+
+// Dragging the window's edges, as a window manager resizes it.
+void DragTo(QWidget& window, QSize size) {
+  window.resize(size);
+  QCoreApplication::processEvents();
+}
+
+TEST_F(ComfortViewTest, ADraggedWindowScalesTheBoardAsTheZoomDoesAndBackToTheDesignedPicture) {
+  StartUp(options_.Path());
+  const QSize window = display_->size();
+  ASSERT_EQ(window, QSize(450, 400) + (window - View()->size())) << "the designed size at start";
+  const QImage designedSurface = display_->SurfaceImage();
+  const QImage designedShown = Shown();
+  struct Step {
+    int Eighths;
+    const char* Item;
+    QImage Surface;
+    QImage Shown;
+  };
+  std::vector<Step> steps = {{12, "Zoom150", {}, {}}, {16, "Zoom200", {}, {}}};
+  for (Step& step : steps) {
+    Action(step.Item)->trigger();
+    step.Surface = display_->SurfaceImage();
+    step.Shown = Shown();
+  }
+  Action("Zoom100")->trigger();
+  ASSERT_EQ(display_->size(), window);
+
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.Item);
+    const QSize area(450 * step.Eighths / 8, 400 * step.Eighths / 8);
+    DragTo(*display_, window + area - QSize(450, 400));
+    EXPECT_EQ(View()->size(), area);
+    EXPECT_EQ(display_->SurfaceImage(), step.Surface) << "the zoom's own picture";
+    EXPECT_EQ(Shown(), step.Shown);
+    EXPECT_TRUE(Action(step.Item)->isChecked());
+  }
+  // A few pixels more than 150 % and less than the next eighth: still 150 %, centred.
+  DragTo(*display_, window + QSize(675 + 20, 600 + 10) - QSize(450, 400));
+  EXPECT_EQ(View()->size(), QSize(675, 600));
+  EXPECT_EQ(View()->pos(), QPoint(10, 5));
+  // Between two steps: every eighth, and no step checked.
+  DragTo(*display_, window + QSize(731, 650) - QSize(450, 400));
+  EXPECT_EQ(View()->size(), QSize(731, 650)) << "13 eighths";
+  for (const char* item : {"Zoom100", "Zoom150", "Zoom200"})
+    EXPECT_FALSE(Action(item)->isChecked());
+  EXPECT_EQ(display_->Options().ScaleEighths, 13);
+  // Zoom In from between the steps goes to the next step up.
+  Action("ZoomIn")->trigger();
+  EXPECT_EQ(View()->size(), QSize(900, 800));
+
+  DragTo(*display_, window);
+  EXPECT_EQ(View()->size(), QSize(450, 400));
+  EXPECT_EQ(View()->pos(), QPoint(0, 0));
+  EXPECT_EQ(display_->SurfaceImage(), designedSurface) << "the designed picture again";
+  EXPECT_EQ(Shown(), designedShown);
+  EXPECT_TRUE(Action("Zoom100")->isChecked());
+
+  // The scale is remembered with the other options.
+  DragTo(*display_, window + QSize(506, 450) - QSize(450, 400));
+  StartUp(options_.Path());
+  EXPECT_EQ(View()->size(), QSize(506, 450)) << "9 eighths from the start";
 }
 
 TEST_F(ComfortViewTest, CtrlPlusAndCtrlMinusStepThroughTheLevelsAndStopAtTheEnds) {
@@ -97,7 +161,7 @@ TEST_F(ComfortViewTest, OptionsStartOffAndAreRememberedForTheNextRun) {
   Action("ShowClashes")->trigger();
   Action("HighlightMatching")->trigger();
   Action("RemoveMarksOnEntry")->trigger();
-  const ComfortOptions chosen{150, true, true, true};
+  const ComfortOptions chosen{150, true, true, true, 12};
   EXPECT_EQ(display_->Options(), chosen);
 
   StartUp(options_.Path());

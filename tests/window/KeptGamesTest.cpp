@@ -282,7 +282,7 @@ TEST(KeptGamesTest, TheNoticeFollowsWhatIsKept) {
   // A digit in the new game: once saved, it is the newest kept game, and on the board.
   run.WriteADigit();
   run.LetTheSaveTimerFire();
-  EXPECT_FALSE(run.Action("Resume")->isEnabled());
+  EXPECT_TRUE(run.Action("Resume")->isEnabled()) << "the older game, not on the board";
   EXPECT_NE(run.PanelText().indexOf(QStringLiteral("Recent Games")), -1)
       << run.PanelText().toStdString();
 }
@@ -309,9 +309,10 @@ TEST(KeptGamesTest, RecentGamesListsTheKeptGamesNewestFirstAndBringsEitherBack) 
   EXPECT_TRUE(run.Action("RecentGame1")->isVisible());
   EXPECT_TRUE(run.Action("RecentGame2")->isVisible());
   EXPECT_FALSE(run.Action("RecentGame3")->isVisible());
-  EXPECT_TRUE(run.Action("RecentGame1")->text().startsWith(QStringLiteral("28 clues, 0:00, ")))
+  // By level first: "Easy, 28 clues, 0:00, 2026-12-15 20:15".
+  EXPECT_TRUE(run.Action("RecentGame1")->text().contains(QStringLiteral(", 28 clues, 0:00, ")))
       << run.Action("RecentGame1")->text().toStdString();
-  EXPECT_TRUE(run.Action("RecentGame2")->text().startsWith(QStringLiteral("36 clues, 0:00, ")));
+  EXPECT_TRUE(run.Action("RecentGame2")->text().contains(QStringLiteral(", 36 clues, 0:00, ")));
 
   run.Action("RecentGame2")->trigger();
   EXPECT_EQ(run.Game().Entry, older.Entry);
@@ -320,8 +321,10 @@ TEST(KeptGamesTest, RecentGamesListsTheKeptGamesNewestFirstAndBringsEitherBack) 
   run.Action("Resume")->trigger();
   EXPECT_EQ(run.Game().Entry, newer.Entry);
   EXPECT_TRUE(run.Action("NewClues28")->isChecked());
-  EXPECT_FALSE(run.Action("Resume")->isEnabled());
+  EXPECT_TRUE(run.Action("Resume")->isEnabled()) << "the older one, not on the board";
   EXPECT_TRUE(run.Action("RecentGame2")->isEnabled());
+  run.Action("Resume")->trigger();
+  EXPECT_EQ(run.Game().Entry, older.Entry);
 }
 
 }  // namespace

@@ -28,6 +28,12 @@ QRect Ninth(const GameState& state, int x, int y, int digit) {
   return {left, top, 9, 9};
 }
 
+// Where a mark's ink may go in its ninth: a column spare at either side, and the ninth's last row
+// left free, so that no two marks touch and the lowest keeps clear of the ring.
+QRect InkRoom(const GameState& state, int x, int y, int digit) {
+  return Ninth(state, x, y, digit).adjusted(1, 0, -1, -1);
+}
+
 TEST(MarkPixelsTest, EachMarkIsLargeAndCentredInItsNinthAndClearOfTheRing) {
   for (const double ratio : {1.0, 1.5, 2.0}) {
     for (const bool cursor : {false, true}) {
@@ -48,7 +54,7 @@ TEST(MarkPixelsTest, EachMarkIsLargeAndCentredInItsNinthAndClearOfTheRing) {
       const auto name = std::to_string(ratio) + (cursor ? " cursor" : " plain");
 
       // Every device pixel of the cell inside its frame holds the ring, the white fill or a mark
-      // smoothed into the fill; ink only inside its own ninth, a pixel in from its edges.
+      // smoothed into the fill; ink only in the room of its own ninth.
       QRect ink[9];
       for (int wy = T + 2; wy <= T + 38; ++wy) {
         for (int wx = L + 2; wx <= L + 38; ++wx) {
@@ -62,11 +68,10 @@ TEST(MarkPixelsTest, EachMarkIsLargeAndCentredInItsNinthAndClearOfTheRing) {
                 continue;
               }
               if (colour == kWhite) continue;
-              ASSERT_GE(inner, 8) << name << " ink at " << wx << "," << wy;
+              ASSERT_GE(inner, 7) << name << " ink at " << wx << "," << wy;
               const int column = (wx - L - 7) / 9;
               const int row = (wy - T - 7) / 9;
-              const QRect ninth = Ninth(state, 4, 4, row * 3 + column + 1);
-              ASSERT_TRUE(ninth.adjusted(1, 1, -1, -1).contains(wx, wy))
+              ASSERT_TRUE(InkRoom(state, 4, 4, row * 3 + column + 1).contains(wx, wy))
                   << name << " ink at " << wx << "," << wy;
               // Smoothed edges blend the mark's colour into white, never another colour.
               ASSERT_GE(colour.red(), kMark.red()) << name;
@@ -79,14 +84,15 @@ TEST(MarkPixelsTest, EachMarkIsLargeAndCentredInItsNinthAndClearOfTheRing) {
       }
       for (int digit = 1; digit <= 9; ++digit) {
         const QRect space = [&] {
-          const QRect ninth = Ninth(state, 4, 4, digit);
-          return surface.DeviceBox(ninth.left() + 1, ninth.top() + 1, ninth.right() - 1,
-                                   ninth.bottom() - 1);
+          const QRect room = InkRoom(state, 4, 4, digit);
+          return surface.DeviceBox(room.left(), room.top(), room.right(), room.bottom());
         }();
         const QRect& mark = ink[digit - 1];
         ASSERT_FALSE(mark.isEmpty()) << name << " mark " << digit;
-        // As tall as the ninth allows, less the smoothing's faint edge.
-        EXPECT_GE(mark.height(), space.height() - 2) << name << " mark " << digit;
+        // As tall as its room allows: at 100 % all of its eight pixels, since smaller marks are
+        // hard to read; finer pixels may lose the smoothing's faint edge.
+        EXPECT_GE(mark.height(), ratio == 1.0 ? 8 : space.height() - 2)
+            << name << " mark " << digit;
         // Centred: its ink's middle within a device pixel of the ninth's.
         EXPECT_LE(std::abs((mark.top() + mark.bottom()) - (space.top() + space.bottom())), 2)
             << name << " mark " << digit;

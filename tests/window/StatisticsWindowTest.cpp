@@ -2,11 +2,13 @@
 // and a damaged file set aside.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -98,10 +100,20 @@ TEST_F(StatisticsWindowTest, ASolvedGameIsCountedOnceAndSurvivesARestart) {
   ASSERT_EQ(display->SolvedGames().Games().size(), 1u);
   EXPECT_EQ(display->SolvedGames().ByClues().at(clues).BestSeconds, 95);
   Trigger(*display, "Statistics");
-  const QLabel* table = display->findChild<QLabel*>(QStringLiteral("StatisticsTable"));
-  ASSERT_NE(table, nullptr);
-  EXPECT_TRUE(table->text().contains(QStringLiteral("1:35"))) << table->text().toStdString();
-  EXPECT_TRUE(table->text().contains(QStringLiteral("<td>Easy</td>"))) << "a row for its level";
+  // Tables a screen reader reads cell by cell: the best time, and the best without hints.
+  auto* byClues = display->findChild<QTableWidget*>(QStringLiteral("StatisticsByClues"));
+  ASSERT_NE(byClues, nullptr);
+  ASSERT_EQ(byClues->rowCount(), 1);
+  EXPECT_EQ(byClues->item(0, 0)->text(), QString::number(clues));
+  EXPECT_EQ(byClues->item(0, 2)->text(), QStringLiteral("1:35"));
+  EXPECT_EQ(byClues->horizontalHeaderItem(3)->text(), QStringLiteral("Best without hints"));
+  EXPECT_EQ(byClues->item(0, 3)->text(), QStringLiteral("1:35"));
+  const auto* byLevel = display->findChild<QTableWidget*>(QStringLiteral("StatisticsByLevel"));
+  ASSERT_NE(byLevel, nullptr);
+  EXPECT_EQ(byLevel->item(0, 0)->text(), QStringLiteral("Easy")) << "a row for its level";
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(byClues);
+  ASSERT_NE(table->tableInterface(), nullptr) << "a table, not one stream of text";
+  EXPECT_EQ(table->tableInterface()->columnCount(), 6);
   display->findChild<QDialog*>(QStringLiteral("StatisticsDialog"))->close();
 }
 

@@ -49,9 +49,13 @@ inline constexpr std::array kKeyGuide = {
                   "Highlight the cursor's digit wherever it stands"},
     KeyGuideEntry{"Ctrl++, Ctrl+=", "View > Zoom: a larger board (100, 150, 200 %)"},
     KeyGuideEntry{"Ctrl+-", "View > Zoom: a smaller board"},
+    KeyGuideEntry{"Drag the window's edges",
+                  "A larger or smaller board, every eighth from 100 to 300 %"},
     KeyGuideEntry{"Pause",
                   "View > Pause: hide the board and stop the clock; any key or click "
                   "resumes"},
+    KeyGuideEntry{"Ctrl+I",
+                  "View > Say Game Status: a screen reader says the level, the time and the hints"},
     KeyGuideEntry{"Ctrl+Q", "File > Quit"},
     KeyGuideEntry{"F1", "This list"},
     KeyGuideEntry{"Alt+F, Alt+E, Alt+V, Alt+H", "Open the File, Edit, View or Help menu"},

@@ -3,7 +3,10 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QStringList>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "player/GameClock.h"
@@ -11,40 +14,67 @@
 namespace gridon {
 namespace {
 
-// One row a group: its name, then the games solved, the best and median time and the hints used.
+QString TimeText(std::int64_t seconds) { return QString::fromStdString(FormatElapsed(seconds)); }
+
+// One row a group: its name, then the games solved, the best time, the best without hints, the
+// median time and the hints used. A table a screen reader reads cell by cell, with its headers.
 template <typename Summaries, typename NameOf>
-QString TableOf(const QString& heading, const Summaries& summaries, NameOf nameOf) {
-  QString table = QStringLiteral(
-                      "<table cellspacing='0' cellpadding='4'><tr><th align='left'>%1</th>"
-                      "<th align='right'>Solved</th><th align='right'>Best</th>"
-                      "<th align='right'>Median</th><th align='right'>Hints</th></tr>")
-                      .arg(heading);
+QTableWidget* TableOf(const QString& heading, const Summaries& summaries, NameOf nameOf,
+                      QWidget* parent) {
+  const QStringList headers = {heading,
+                               QStringLiteral("Solved"),
+                               QStringLiteral("Best"),
+                               QStringLiteral("Best without hints"),
+                               QStringLiteral("Median"),
+                               QStringLiteral("Hints")};
+  auto* table = new QTableWidget(static_cast<int>(summaries.size()), headers.size(), parent);
+  table->setObjectName(QStringLiteral("StatisticsBy") + heading);
+  table->setAccessibleName(QStringLiteral("Solved games by ") + heading.toLower());
+  table->setHorizontalHeaderLabels(headers);
+  table->verticalHeader()->hide();
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionBehavior(QAbstractItemView::SelectItems);
+  int row = 0;
   for (const auto& [key, summary] : summaries) {
-    table += QStringLiteral(
-                 "<tr><td>%1</td><td align='right'>%2</td><td align='right'>%3</td>"
-                 "<td align='right'>%4</td><td align='right'>%5</td></tr>")
-                 .arg(nameOf(key))
-                 .arg(summary.Solved)
-                 .arg(QString::fromStdString(FormatElapsed(summary.BestSeconds)))
-                 .arg(QString::fromStdString(FormatElapsed(summary.MedianSeconds)))
-                 .arg(summary.HintsUsed);
+    const QStringList cells = {
+        nameOf(key),
+        QString::number(summary.Solved),
+        TimeText(summary.BestSeconds),
+        summary.BestWithoutHints ? TimeText(*summary.BestWithoutHints) : QStringLiteral("none"),
+        TimeText(summary.MedianSeconds),
+        QString::number(summary.HintsUsed)};
+    for (int column = 0; column < cells.size(); ++column) {
+      auto* item = new QTableWidgetItem(cells[column]);
+      if (column > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      table->setItem(row, column, item);
+    }
+    ++row;
   }
-  return table + QStringLiteral("</table>");
+  table->resizeColumnsToContents();
+  table->setCurrentCell(0, 0);
+  return table;
 }
 
-QString TablesOf(const Statistics& statistics) {
+// The tables of the solved games, or a line saying there are none yet.
+void AddTables(const Statistics& statistics, QVBoxLayout& layout, QWidget* parent) {
   const auto byClues = statistics.ByClues();
-  if (byClues.empty()) return QStringLiteral("No game solved yet.");
-  QString tables =
-      TableOf(QStringLiteral("Clues"), byClues, [](int clues) { return QString::number(clues); });
-  const auto byLevel = statistics.ByLevel();
-  if (!byLevel.empty()) {
-    tables += TableOf(QStringLiteral("Level"), byLevel, [](Level level) {
-      const std::string_view name = LevelName(level);
-      return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    });
+  if (byClues.empty()) {
+    auto* none = new QLabel(QStringLiteral("No game solved yet."), parent);
+    none->setObjectName(QStringLiteral("StatisticsNone"));
+    layout.addWidget(none);
+    return;
   }
-  return tables;
+  layout.addWidget(TableOf(
+      QStringLiteral("Clues"), byClues, [](int clues) { return QString::number(clues); }, parent));
+  const auto byLevel = statistics.ByLevel();
+  if (byLevel.empty()) return;
+  layout.addWidget(TableOf(
+      QStringLiteral("Level"), byLevel,
+      [](Level level) {
+        const std::string_view name = LevelName(level);
+        return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+      },
+      parent));
 }
 
 }  // namespace
@@ -68,10 +98,7 @@ void ShowStatistics(QWidget* window, const Statistics& statistics) {
   dialog->setWindowTitle(QStringLiteral("Statistics"));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(dialog);
-  auto* table = new QLabel(TablesOf(statistics), dialog);
-  table->setObjectName(QStringLiteral("StatisticsTable"));
-  table->setTextFormat(Qt::RichText);
-  layout->addWidget(table);
+  AddTables(statistics, *layout, dialog);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
   layout->addWidget(buttons);

@@ -7,10 +7,14 @@
 #include <QSignalBlocker>
 #include <utility>
 
+#include "board/BoardScale.h"
+
 namespace gridon {
 
 ViewMenu::ViewMenu(ViewCommands commands, const ComfortOptions& options, QWidget* parent)
-    : QMenu(QStringLiteral("&View"), parent), commands_(std::move(commands)) {
+    : QMenu(QStringLiteral("&View"), parent),
+      commands_(std::move(commands)),
+      scaleEighths_(options.ScaleEighths) {
   setObjectName(QStringLiteral("View"));
   QAction* showClock = addAction(QStringLiteral("Show &Clock"));
   showClock->setObjectName(QStringLiteral("ShowClock"));
@@ -21,6 +25,8 @@ ViewMenu::ViewMenu(ViewCommands commands, const ComfortOptions& options, QWidget
   QMenu* zoom = addMenu(QStringLiteral("&Zoom"));
   zoom->setObjectName(QStringLiteral("Zoom"));
   auto* levels = new QActionGroup(this);
+  // A window dragged between two steps checks none of them.
+  levels->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   for (std::size_t k = 0; k < zoomItems_.size(); ++k) {
     QAction* item = zoom->addAction(QStringLiteral("%1 %").arg(kZoomLevels[k]));
     item->setObjectName(QStringLiteral("Zoom%1").arg(kZoomLevels[k]));
@@ -59,11 +65,18 @@ ViewMenu::ViewMenu(ViewCommands commands, const ComfortOptions& options, QWidget
   pause_->setShortcut(Qt::Key_Pause);
   pause_->setEnabled(false);
   connect(pause_, &QAction::triggered, this, [this] { commands_.Pause(); });
+
+  // For a player who cannot glance at the corner of the menu bar.
+  QAction* status = addAction(QStringLiteral("Say &Game Status"));
+  status->setObjectName(QStringLiteral("SayStatus"));
+  status->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+  connect(status, &QAction::triggered, this, [this] { commands_.SayStatus(); });
 }
 
 void ViewMenu::OpenInput() { pause_->setEnabled(true); }
 
 void ViewMenu::ShowOptions(const ComfortOptions& options) {
+  scaleEighths_ = options.ScaleEighths;
   for (std::size_t k = 0; k < zoomItems_.size(); ++k) {
     zoomItems_[k]->setChecked(kZoomLevels[k] == options.ZoomPercent);
   }
@@ -73,19 +86,22 @@ void ViewMenu::ShowOptions(const ComfortOptions& options) {
   matching_->setChecked(options.HighlightMatching);
 }
 
+// The next step up or down from the scale in force, which may lie between two steps.
 void ViewMenu::StepZoom(int step) {
-  for (std::size_t k = 0; k < zoomItems_.size(); ++k) {
-    if (!zoomItems_[k]->isChecked()) continue;
-    const auto next = static_cast<std::ptrdiff_t>(k) + step;
-    if (next >= 0 && next < static_cast<std::ptrdiff_t>(zoomItems_.size())) {
-      CheckZoom(static_cast<std::size_t>(next));
-    }
+  const std::size_t count = zoomItems_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t k = step > 0 ? i : count - 1 - i;
+    const int eighths = EighthsOfZoom(kZoomLevels[k]);
+    const bool beyond = step > 0 ? eighths > scaleEighths_ : eighths < scaleEighths_;
+    if (!beyond) continue;
+    CheckZoom(k);
     return;
   }
 }
 
 void ViewMenu::CheckZoom(std::size_t level) {
   zoomItems_[level]->setChecked(true);
+  scaleEighths_ = EighthsOfZoom(kZoomLevels[level]);
   commands_.Zoom(kZoomLevels[level]);
 }
 

@@ -19,6 +19,8 @@ struct ViewCommands {
   std::function<void(bool)> ShowClashes;
   std::function<void(bool)> HighlightMatching;
   std::function<void()> Pause;
+  // The level, the time and the hints of the game on the board, said aloud.
+  std::function<void()> SayStatus;
 };
 
 // Show Clock is on and lasts for the run; the zoom and the colours start as `options` has them.
@@ -28,7 +30,8 @@ class ViewMenu : public QMenu {
   ViewMenu(ViewCommands commands, const ComfortOptions& options, QWidget* parent);
 
   void OpenInput();
-  // Checks the items as `options` has them, without running their commands.
+  // Checks the items as `options` has them, without running their commands: the zoom step the
+  // scale is, or none between the steps.
   void ShowOptions(const ComfortOptions& options);
   // Ctrl++ and Ctrl+-: the next level up or down, if any.
   void ZoomIn() { StepZoom(+1); }
@@ -40,6 +43,8 @@ class ViewMenu : public QMenu {
 
   const ViewCommands commands_;
   std::array<QAction*, std::size(kZoomLevels)> zoomItems_{};
+  // The board's scale in eighths, which Zoom In and Out step from when the window was dragged.
+  int scaleEighths_;
   QAction* clashes_ = nullptr;
   QAction* matching_ = nullptr;
   QAction* pause_ = nullptr;

@@ -20,6 +20,10 @@ void GameLevel::Follow() {
   QTimer::singleShot(0, this, [this] { Grade(); });
 }
 
+QString GameLevel::Spoken() const {
+  return label_.Shown() == Level::Ungraded ? QString() : label_.accessibleName();
+}
+
 void GameLevel::Grade() {
   pending_ = false;
   graded_ = state_.Given;

@@ -20,6 +20,9 @@ class GameLevel : public QObject {
 
   // Run after every handler: a change of givens is graded once events run.
   void Follow();
+  const LevelLabel& Label() const { return label_; }
+  // "Level: Moderate" once graded, "" before.
+  QString Spoken() const;
 
  private:
   void Grade();

@@ -14,7 +14,7 @@ constexpr const char* kPaused = "Paused";
 
 }  // namespace
 
-PauseCover::PauseCover(QWidget* area) : QWidget(area) {
+PauseCover::PauseCover(QWidget* area, Announcer& announcer) : QWidget(area), announcer_(announcer) {
   setObjectName(QStringLiteral("PauseCover"));
   setGeometry(area->rect());
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -33,6 +33,14 @@ void PauseCover::Cover() {
   // Heard as an alert: the board's cells are out of sight until the game resumes.
   QAccessibleEvent paused(this, QAccessible::Alert);
   QAccessible::updateAccessibility(&paused);
+  // Said as well, once the menu or key that paused has let the focus come back, which would
+  // otherwise read the covered cell last.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (IsPaused()) announcer_.Say(QString::fromLatin1(kPaused));
+      },
+      Qt::QueuedConnection);
 }
 
 void PauseCover::paintEvent(QPaintEvent* /*event*/) {
@@ -56,7 +64,10 @@ void PauseCover::Toggle(bool mayCover) {
 }
 
 void PauseCover::Resume() {
-  if (IsPaused()) hide();
+  if (!IsPaused()) return;
+  hide();
+  // The key or click that resumes does nothing else: without a word it would seem lost.
+  announcer_.Say(QStringLiteral("Resumed"));
 }
 
 }  // namespace gridon

@@ -4,14 +4,17 @@
 #include <QWidget>
 #include <functional>
 
+#include "window/access/Announcer.h"
+
 namespace gridon {
 
 // Covers the whole drawing area, digit column included, with one plain colour and the word
 // "Paused", so nothing of the board can be read while the clock stands still. A click on it
-// resumes. Hidden until shown; a screen reader hears "Paused" when it shows.
+// resumes. Hidden until shown; a screen reader hears "Paused" when it shows and "Resumed" when it
+// goes, however it goes.
 class PauseCover : public QWidget {
  public:
-  explicit PauseCover(QWidget* area);
+  PauseCover(QWidget* area, Announcer& announcer);
 
   std::function<void()> OnClick;
 
@@ -26,6 +29,9 @@ class PauseCover : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  Announcer& announcer_;
 };
 
 }  // namespace gridon
