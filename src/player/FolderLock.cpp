@@ -13,8 +13,8 @@
 namespace gridon {
 namespace {
 
-// Short against the patience, long enough not to spin.
-constexpr std::chrono::milliseconds kRetryStep{10};
+// Short against the time a copy holds the lock (a few milliseconds), long enough not to spin.
+constexpr std::chrono::milliseconds kRetryStep{2};
 
 int OpenLockFile(const std::filesystem::path& file) {
   constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;

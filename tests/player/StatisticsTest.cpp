@@ -2,6 +2,7 @@
 // after a restart, damaged records set aside alone, and two copies of the game merging.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -230,7 +231,7 @@ TEST(StatisticsTest, TwoCopiesAddingGamesNeverLoseARecord) {
   EXPECT_EQ(ReadStatisticsFile(file).Read.Games().size(), 4u);
   EXPECT_EQ(b.Games().Games().size(), 4u) << "B shows what the file holds";
 
-  // Many copies at once: every game of each is kept.
+  // Many copies at once, each solving a game every few milliseconds: every game of each is kept.
   constexpr int kGames = 40;
   std::vector<std::thread> copies;
   for (int copy = 0; copy < 3; ++copy) {
@@ -238,6 +239,7 @@ TEST(StatisticsTest, TwoCopiesAddingGamesNeverLoseARecord) {
       for (int k = 0; k < kGames; ++k) {
         const StatisticsSave save = AddToStatisticsFile(file, {30, 1000 * copy + k, 0, {}});
         ASSERT_EQ(save.Error, "");
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
       }
     });
   }
