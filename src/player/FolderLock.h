@@ -1,5 +1,5 @@
-// A lock on one file in the data folder, so that two copies of the game take turns at what they
-// share there: choosing a kept game's file, merging the statistics.
+// A lock on the data folder itself, so that two copies of the game take turns at what they share
+// there: choosing a kept game's file, merging the statistics.
 #pragma once
 
 #include <chrono>
@@ -8,11 +8,11 @@
 
 namespace gridon {
 
-inline constexpr const char* kFolderLockFileName = "gridon.lock";
-
-// Takes the lock at construction and lets it go at destruction. It waits at most `patience`
-// for another copy (a stopped copy must not freeze this one); a lock file that cannot be made
-// (a read-only folder) leaves the lock untaken, and the work that follows fails on its own.
+// Takes the lock at construction and lets it go at destruction. The lock is flock(2) on the
+// folder itself: no file of its own to leave behind, and a read-only folder can be locked too.
+// It waits at most `patience` for another copy (a stopped copy must not freeze this one); a
+// folder that cannot be opened (closed to the player) leaves the lock untaken, and the work that
+// follows fails on its own.
 class FolderLock {
  public:
   static constexpr std::chrono::milliseconds kPatience{2000};
@@ -26,11 +26,11 @@ class FolderLock {
   // Another copy held the lock for longer than the patience: whatever was to be done under it
   // must not be done.
   bool TimedOut() const { return timedOut_; }
-  // A line naming the lock file, for a fault that says why nothing was done.
+  // Why nothing was done, naming the folder, for a fault.
   std::string Busy() const;
 
  private:
-  std::filesystem::path file_;
+  std::filesystem::path folder_;
   int fd_ = -1;
   bool timedOut_ = false;
 };

@@ -85,9 +85,8 @@ TEST(KeptGamesTest, KeepsFiveGamesAndANewOneTakesTheOldestsFile) {
     EXPECT_EQ(result.File, folder / KeptGames::FileName(k + 1));
     AgeFile(result.File, 10 - k);
   }
-  EXPECT_EQ(folder.Listing(),
-            (Listing{"gridon.lock", "saved-game-1.txt", "saved-game-2.txt", "saved-game-3.txt",
-                     "saved-game-4.txt", "saved-game-5.txt"}));
+  EXPECT_EQ(folder.Listing(), (Listing{"saved-game-1.txt", "saved-game-2.txt", "saved-game-3.txt",
+                                       "saved-game-4.txt", "saved-game-5.txt"}));
 
   KeptGames next(folder.Path());
   EXPECT_TRUE(next.Open().empty());
@@ -100,7 +99,7 @@ TEST(KeptGamesTest, KeepsFiveGamesAndANewOneTakesTheOldestsFile) {
   const KeepResult sixth = next.Keep(GameNumber(5));
   EXPECT_EQ(sixth.File, folder / "saved-game-1.txt") << "the oldest's";
   EXPECT_EQ(ReadBytes(sixth.File), FormatSavedGame(GameNumber(5)));
-  EXPECT_EQ(folder.Listing().size(), 6u) << "five games and the lock file";
+  EXPECT_EQ(folder.Listing().size(), 5u);
   EXPECT_EQ(next.Games().front().Saved, GameNumber(5));
   EXPECT_EQ(next.Games().back().Saved, GameNumber(1));
 }
@@ -181,7 +180,7 @@ TEST(KeptGamesTest, ANewerGridonsFilesAreNeitherReadNorReplaced) {
   EXPECT_EQ(kept.Keep(GameNumber(6)).File, folder / "saved-game-2.txt") << "the oldest of ours";
   EXPECT_EQ(ReadBytes(folder / "saved-game.txt"), newer);
   EXPECT_EQ(ReadBytes(folder / "saved-game-1.txt"), newer);
-  EXPECT_EQ(folder.Listing().size(), 8u) << "seven games and the folder's lock file";
+  EXPECT_EQ(folder.Listing().size(), 7u);
 }
 
 TEST(KeptGamesTest, NamesAGameByItsGivensTimeAndDate) {
@@ -424,7 +423,7 @@ TEST(KeptGamesTest, TheFolderLockIsTakenInTurnAndWaitedForOnlySoLong) {
     ASSERT_FALSE(held.TimedOut());
     const FolderLock other(folder.Path(), std::chrono::milliseconds(50));
     EXPECT_TRUE(other.TimedOut());
-    EXPECT_NE(other.Busy().find((folder / kFolderLockFileName).string()), std::string::npos);
+    EXPECT_NE(other.Busy().find(folder.Path().string()), std::string::npos);
   }
   const FolderLock after(folder.Path(), std::chrono::milliseconds(50));
   EXPECT_FALSE(after.TimedOut());
