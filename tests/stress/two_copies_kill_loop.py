@@ -19,10 +19,10 @@ import tempfile
 import time
 
 SOLUTION = "534678912672195348198342567859761423426853791713924856961537284287419635345286179"
-# After a start: the notice is dismissed, then a digit goes in each second; the save timer fires
-# three seconds after the first digit, and the record is written at the verdict. Margins cover a
-# loaded machine.
-NOTICE_AT, FIRST_DIGIT_AT, SAVE_DELAY, MARGIN = 2.0, 2.5, 3.0, 1.5
+# Once the window shows: the notice is dismissed, then a digit goes in each second; the save timer
+# fires three seconds after the first digit, and the record is written at the verdict. Margins
+# cover a loaded machine.
+NOTICE_AT, FIRST_DIGIT_AT, SAVE_DELAY, MARGIN = 0.5, 1.0, 3.0, 1.5
 
 
 def puzzle(rng):
@@ -64,28 +64,28 @@ class Copy:
         self.process = None
 
     def xdo(self, *args):
-        subprocess.run(["xdotool", *args], env={**self.env, "DISPLAY": self.display},
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+        return subprocess.run(["xdotool", *args], env={**self.env, "DISPLAY": self.display},
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                              check=False).stdout.strip()
 
     def start(self):
         self.givens, self.solution, self.holes = puzzle(self.rng)
         self.process = subprocess.Popen(
             [self.game, "--puzzle", self.givens], env={**self.env, "DISPLAY": self.display},
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.started = time.monotonic()
+        self.shown = None  # when the window was found
         self.step = 0  # 0: notice up, 1..3: digits written, 4: done
-        self.focused = False
         self.written = []  # when each digit went in
-
-    def elapsed(self):
-        return time.monotonic() - self.started
 
     def play(self):
         """One due action, if any."""
-        t = self.elapsed()
-        if not self.focused and t >= NOTICE_AT - 0.5:
-            self.xdo("search", "--onlyvisible", "--name", "Gridon", "windowfocus")
-            self.focused = True
+        if self.shown is None:
+            window = self.xdo("search", "--onlyvisible", "--name", "Gridon")
+            if not window:
+                return
+            self.xdo("windowfocus", window.split()[0])
+            self.shown = time.monotonic()
+        t = time.monotonic() - self.shown
         if self.step == 0 and t >= NOTICE_AT:
             self.xdo("key", "Return")
             self.step = 1
@@ -110,9 +110,11 @@ class Copy:
         self.process.wait()
 
 
-def seed_five_games(copy):
+def seed_five_games(copy, data):
     """Five kept games, each a game played and closed by SIGTERM, as a logout closes it."""
-    for _ in range(5):
+    for _ in range(10):
+        if len(kept_givens(data)[0]) == 5:
+            return
         copy.start()
         while copy.step < 2:
             copy.play()
@@ -136,7 +138,7 @@ def main():
     copies = [Copy("A", game, ":91", env, rng), Copy("B", game, ":92", env, rng)]
     faults, sure_records, maybe_records = [], 0, 0
     try:
-        seed_five_games(copies[0])
+        seed_five_games(copies[0], data)
         if len(kept_givens(data)[0]) != 5:
             faults.append("seeding kept %d games" % len(kept_givens(data)[0]))
         for copy in copies:
