@@ -9,7 +9,7 @@
 
 #include "BareWindow.h"
 #include "window/Display.h"
-#include "window/SystemClock.h"
+#include "window/startup/SystemClock.h"
 
 namespace gridon {
 namespace {

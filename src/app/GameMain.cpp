@@ -12,12 +12,12 @@
 #include "core/ProgramInfo.h"
 #include "player/PuzzleText.h"
 #include "print/SheetPdf.h"
-#include "window/CommandLine.h"
 #include "window/Display.h"
-#include "window/ErrorBox.h"
-#include "window/QuitSignals.h"
-#include "window/SystemClock.h"
-#include "window/UserDataFolder.h"
+#include "window/startup/CommandLine.h"
+#include "window/startup/ErrorBox.h"
+#include "window/startup/QuitSignals.h"
+#include "window/startup/SystemClock.h"
+#include "window/startup/UserDataFolder.h"
 
 namespace {
 

@@ -4,13 +4,9 @@
 namespace gridon {
 namespace {
 
-constexpr int kCodeOfZero = '0';
-constexpr int kCodeOfNine = '9';
 constexpr int kCellCount = 81;
 
 bool OnBoard(std::int32_t x, std::int32_t y) { return x >= 0 && x < 9 && y >= 0 && y < 9; }
-
-bool CursorOnBoard(const GameState& state) { return OnBoard(state.CursorX, state.CursorY); }
 
 // Runs after every accepted digit. It reads the board as it is now, after any events that ran
 // inside the digit's DrawCursor: a board another handler emptied or replaced is not full and is
@@ -27,6 +23,10 @@ void CompletionCheck(GameState& state, BoardDrawing& board) {
 }
 
 }  // namespace
+
+bool IsDigitCode(int charCode) { return charCode >= kCodeOfZero && charCode <= kCodeOfNine; }
+
+bool CursorOnBoard(const GameState& state) { return OnBoard(state.CursorX, state.CursorY); }
 
 void KeyDown(GameState& state, BoardDrawing& board, int keyCode, int shiftMask) {
   if (!state.Playing || shiftMask != 0 || !CursorOnBoard(state)) return;
@@ -56,7 +56,7 @@ void KeyDown(GameState& state, BoardDrawing& board, int keyCode, int shiftMask) 
 }
 
 void KeyPress(GameState& state, BoardDrawing& board, int& charCode) {
-  if (!state.Playing || charCode < kCodeOfZero || charCode > kCodeOfNine) return;
+  if (!state.Playing || !IsDigitCode(charCode)) return;
   if (!CursorOnBoard(state)) return;
   if (state.Given[state.CursorX][state.CursorY] != 0) {
     charCode = 0;

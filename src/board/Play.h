@@ -14,6 +14,13 @@ inline constexpr int kKeyLeft = 37;
 inline constexpr int kKeyUp = 38;
 inline constexpr int kKeyRight = 39;
 inline constexpr int kKeyDown = 40;
+// The character codes of the digit keys "0" to "9".
+inline constexpr int kCodeOfZero = '0';
+inline constexpr int kCodeOfNine = '9';
+
+bool IsDigitCode(int charCode);
+// Whether the cursor names a cell of the board (a finished writer's walk leaves it past the end).
+bool CursorOnBoard(const GameState& state);
 
 // Moves the cursor with the arrow keys; shiftMask is 0 when no Shift, Ctrl or Alt is held.
 void KeyDown(GameState& state, BoardDrawing& board, int keyCode, int shiftMask);

@@ -7,18 +7,6 @@
 #include "player/PencilMarks.h"
 
 namespace gridon {
-namespace {
-
-constexpr int kCodeOfZero = '0';
-constexpr int kCodeOfNine = '9';
-
-bool IsDigitCode(int charCode) { return charCode >= kCodeOfZero && charCode <= kCodeOfNine; }
-
-bool CursorOnBoard(const GameState& state) {
-  return state.CursorX >= 0 && state.CursorX < 9 && state.CursorY >= 0 && state.CursorY < 9;
-}
-
-}  // namespace
 
 void PlayerTools::KeyPress(int& charCode) {
   if (pencilMode_ && state_.Playing && IsDigitCode(charCode) && CursorOnBoard(state_)) {

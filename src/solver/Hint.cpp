@@ -21,15 +21,20 @@ int DigitAt(const DigitGrid& grid, int t) {
 
 BoardCell BoardCellOf(int t) { return {CellColumn(t), CellRow(t)}; }
 
-// The player's board as the solver's: givens and entries filled, marks as candidates.
-SolverGrid GridOfBoard(const HintBoard& board) {
-  DigitGrid digits = board.Given;
+// Every digit on the board: the givens, and the entries in the other cells.
+DigitGrid GivensAndEntries(const DigitGrid& given, const DigitGrid& entry) {
+  DigitGrid digits = given;
   for (std::size_t x = 0; x < 9; ++x) {
     for (std::size_t y = 0; y < 9; ++y) {
-      if (digits[x][y] == 0) digits[x][y] = board.Entry[x][y];
+      if (digits[x][y] == 0) digits[x][y] = entry[x][y];
     }
   }
-  SolverGrid grid = GridFromDigits(digits);
+  return digits;
+}
+
+// The player's board as the solver's: givens and entries filled, marks as candidates.
+SolverGrid GridOfBoard(const HintBoard& board) {
+  SolverGrid grid = GridFromDigits(GivensAndEntries(board.Given, board.Entry));
   for (int t = 0; t < 81; ++t) {
     if (!grid.IsOpen(t)) continue;
     const auto marks = static_cast<DigitSet>(
@@ -148,13 +153,7 @@ std::optional<BoardCell> FirstWrongEntry(const DigitGrid& entry, const DigitGrid
 }
 
 MarkGrid AllCandidates(const DigitGrid& given, const DigitGrid& entry) {
-  DigitGrid digits = given;
-  for (std::size_t x = 0; x < 9; ++x) {
-    for (std::size_t y = 0; y < 9; ++y) {
-      if (digits[x][y] == 0) digits[x][y] = entry[x][y];
-    }
-  }
-  const SolverGrid grid = GridFromDigits(digits);
+  const SolverGrid grid = GridFromDigits(GivensAndEntries(given, entry));
   MarkGrid marks{};
   for (int t = 0; t < 81; ++t) {
     marks[static_cast<std::size_t>(CellColumn(t))][static_cast<std::size_t>(CellRow(t))] =

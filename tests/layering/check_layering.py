@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Holds the source tree to its layering: a folder includes only folders below it, and the
-folders below printing, with the print layout, never include Qt.
+"""Holds the source tree to its layering: a folder includes only folders below it, the window's
+subfolders never include the window itself (Display), and the folders below printing, with the
+print layout, never include Qt.
 
 Usage: check_layering.py SRC_DIR
 Prints one line per fault, naming the file, its line and the include, and exits 1 when there
@@ -54,6 +55,9 @@ def faults_in(src: Path, path: Path):
         if project:
             target_folder, target_file = project.groups()
             included = f'"{target_folder}/{target_file}"'
+            if folder == "window" and len(relative.parts) > 2 and target_file.startswith("Display"):
+                yield (f"{where}: includes {included}; the window's subfolders stand below the "
+                       "window itself")
             if target_folder not in LEVEL_OF:
                 if (src / target_folder).is_dir():
                     yield f"{where}: includes {included}, from a folder with no place in the order"

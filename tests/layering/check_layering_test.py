@@ -35,6 +35,8 @@ class LayeringCheck(unittest.TestCase):
              r"solver/WithQt\.h:1: includes <QtCore\.\.\.>, a Qt header"),
             ("print/PuzzleSheet.cpp", '#include "print/SheetPdf.h"\n',
              r'print/PuzzleSheet\.cpp:\d+: includes "print/SheetPdf\.h", which uses Qt'),
+            ("window/menus/Upward.cpp", '#include "window/Display.h"\n',
+             r'window/menus/Upward\.cpp:1: includes "window/Display\.h"; the window.s subfolders'),
             ("extras/Thing.cpp", '#include "core/GameState.h"\n',
              r"extras/Thing\.cpp: folder 'extras' has no place in the layering order"),
         ]

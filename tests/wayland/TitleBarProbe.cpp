@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "window/Display.h"
-#include "window/SystemClock.h"
+#include "window/startup/SystemClock.h"
 
 namespace {
 

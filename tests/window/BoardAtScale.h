@@ -5,7 +5,7 @@
 
 #include "board/BoardRenderer.h"
 #include "core/GameState.h"
-#include "window/ImageSurface.h"
+#include "window/view/ImageSurface.h"
 
 namespace gridon::testing {
 

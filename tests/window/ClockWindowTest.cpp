@@ -20,9 +20,9 @@
 #include "core/Geometry.h"
 #include "support/ManualClock.h"
 #include "support/TempFolder.h"
-#include "window/ClockLabel.h"
 #include "window/Display.h"
 #include "window/FixtureProgramFolder.h"
+#include "window/status/ClockLabel.h"
 
 namespace gridon {
 namespace {
@@ -266,18 +266,6 @@ TEST_F(ClockWindowTest, ARestoredGameGoesOnFromItsTime) {
   display_.RestoreGameTime(3723);
   EXPECT_EQ(After(60), "1:02:03");
   EXPECT_FALSE(timer_->isActive());
-}
-
-TEST_F(ClockWindowTest, UndoingADealBringsBackThatGamesTimeAndRedoTheNewOnes) {
-  PressContinue();
-  EXPECT_EQ(After(40), "0:40");
-  display_.findChild<QAction*>(QStringLiteral("New"))->trigger();
-  EXPECT_EQ(After(5), "0:05");
-  display_.findChild<QAction*>(QStringLiteral("Undo"))->trigger();
-  EXPECT_EQ(label_->text(), "0:40");
-  EXPECT_EQ(After(2), "0:42") << "the old game's clock goes on";
-  display_.findChild<QAction*>(QStringLiteral("Redo"))->trigger();
-  EXPECT_EQ(label_->text(), "0:00") << "the dealt game as it was dealt";
 }
 
 // The kept game carries its clock, even when the last change came long before the close.

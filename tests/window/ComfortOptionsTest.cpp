@@ -141,13 +141,17 @@ TEST_F(ComfortViewTest, RemoveMarksOnEntryTakesTheMarkOutOfTheRowAsOneUndoableSt
   EXPECT_EQ(state.Marks[xs[1]][y], 1u << 5) << "the digit and the mark come back together";
 }
 
-TEST_F(ComfortViewTest, ADamagedOptionsFileGivesTheDefaults) {
-  for (const char* text : {"[View]\nZoom=175\nShowClashes=maybe\n", "\x01\x02garbage\n[[[\n"}) {
-    std::ofstream(options_ / "options.ini", std::ios::binary) << text;
-    EXPECT_EQ(ReadComfortOptions(options_.Path()), ComfortOptions{}) << text;
-  }
-  EXPECT_EQ(ReadComfortOptions(options_ / "no-such-folder"), ComfortOptions{});
-  EXPECT_FALSE(WriteComfortOptions("/proc/gridon-options", ComfortOptions{}));
+TEST_F(ComfortViewTest, AnOptionThatCannotBeKeptShowsAsAFailedSaveDoesAndStillHolds) {
+  // A file where the folder should be: the write fails, root or not.
+  std::ofstream(options_ / "file") << "";
+  StartUp(options_ / "file" / "gridon");
+  const QWidget* status = Find<QWidget>("SaveStatus");
+  ASSERT_TRUE(status->isHidden());
+  Action("ShowClashes")->trigger();
+  EXPECT_FALSE(status->isHidden()) << "told, not dropped";
+  EXPECT_TRUE(status->toolTip().contains(QStringLiteral("Options not saved")))
+      << status->toolTip().toStdString();
+  EXPECT_TRUE(display_->Options().ShowClashes) << "the change holds for the run";
 }
 
 }  // namespace

@@ -26,11 +26,11 @@
 #include "core/ProgramInfo.h"
 #include "library/LibraryFixture.h"
 #include "support/FixedClock.h"
-#include "window/DigitButton.h"
 #include "window/Display.h"
 #include "window/FixtureProgramFolder.h"
-#include "window/ImageSurface.h"
 #include "window/QueuedInput.h"
+#include "window/input/DigitButton.h"
+#include "window/view/ImageSurface.h"
 
 namespace gridon {
 namespace {

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "window/ErrorBox.h"
+#include "window/startup/ErrorBox.h"
 
 namespace gridon {
 namespace {

@@ -16,10 +16,10 @@
 #include "core/Geometry.h"
 #include "library/LibraryFixture.h"
 #include "support/FixedClock.h"
-#include "window/BoundedEventRun.h"
 #include "window/Display.h"
 #include "window/FixtureProgramFolder.h"
 #include "window/QueuedInput.h"
+#include "window/input/BoundedEventRun.h"
 
 namespace gridon {
 namespace {

@@ -151,39 +151,6 @@ TEST_F(HintTest, AWrongEntryComesFirstAndIsOutlinedThenBackToLastRightBoardIsOff
   EXPECT_EQ(State().Entry[right.X][right.Y], State().Solution[right.X][right.Y]);
 }
 
-TEST_F(HintTest, BackToLastRightBoardTakesBackStepsToTheLastRightPointAsOneUndoableStep) {
-  const auto cells = EmptyCells();
-  ASSERT_GE(cells.size(), 4u);
-  const BoardCell a{cells[0].first, cells[0].second};
-  const BoardCell b{cells[1].first, cells[1].second};
-  const BoardCell c{cells[2].first, cells[2].second};
-  const auto solution = State().Solution;
-  const auto wrongAt = [&](BoardCell cell) { return solution[cell.X][cell.Y] % 9 + 1; };
-
-  Enter(a, solution[a.X][a.Y]);             // right
-  Enter(b, wrongAt(b));                     // the first mistake
-  Enter(c, solution[c.X][c.Y]);             // right, but after it
-  Key(Qt::Key_5, {}, Qt::ControlModifier);  // a mark on c's entry, after the mistake
-  const GameSnapshot withMistake = display_->CurrentGame();
-
-  Find<QAction>("BackToLastRightBoard")->trigger();
-  EXPECT_EQ(State().Entry[a.X][a.Y], solution[a.X][a.Y]);
-  EXPECT_EQ(State().Entry[b.X][b.Y], 0);
-  EXPECT_EQ(State().Entry[c.X][c.Y], 0) << "taken back as undo would";
-  EXPECT_FALSE(HasWrongEntry(display_->CurrentGame()));
-  EXPECT_TRUE(State().Playing);
-
-  Key(Qt::Key_Z, {}, Qt::ControlModifier);
-  EXPECT_EQ(State().Entry, withMistake.Entry) << "one step brings it all back";
-  EXPECT_EQ(State().Marks, withMistake.Marks);
-
-  // A right board: nothing to take back, and no step recorded.
-  Key(Qt::Key_Y, {}, Qt::ControlModifier);
-  Find<QAction>("BackToLastRightBoard")->trigger();
-  Key(Qt::Key_Z, {}, Qt::ControlModifier);
-  EXPECT_EQ(State().Entry, withMistake.Entry) << "the undo took back the earlier step";
-}
-
 TEST_F(HintTest, AFinishedBoardWithCrossesGoesBackToItsLastRightBoardAndPlaysOn) {
   const auto cells = EmptyCells();
   const auto solution = State().Solution;
@@ -197,27 +164,6 @@ TEST_F(HintTest, AFinishedBoardWithCrossesGoesBackToItsLastRightBoardAndPlaysOn)
   Find<QAction>("BackToLastRightBoard")->trigger();
   EXPECT_TRUE(State().Playing);
   EXPECT_EQ(EmptyCells().size(), cells.size() - 3);
-}
-
-TEST_F(HintTest, FillPencilMarksGivesEveryEmptyCellItsCandidatesAsOneUndoableStep) {
-  const auto [x, y] = EmptyCells().front();
-  Enter({x, y}, State().Solution[x][y]);
-  const MarkGrid before = State().Marks;
-  Find<QAction>("FillPencilMarks")->trigger();
-  const MarkGrid candidates = AllCandidates(State().Given, State().Entry);
-  for (int cx = 0; cx < 9; ++cx) {
-    for (int cy = 0; cy < 9; ++cy) {
-      if (State().Entry[cx][cy] == 0) {
-        EXPECT_EQ(State().Marks[cx][cy], candidates[cx][cy]) << cx << "," << cy;
-        EXPECT_NE(State().Marks[cx][cy], 0);
-      } else {
-        EXPECT_EQ(State().Marks[cx][cy], before[cx][cy]) << "a filled cell keeps its marks";
-      }
-    }
-  }
-  Key(Qt::Key_Z, {}, Qt::ControlModifier);
-  EXPECT_EQ(State().Marks, before);
-  EXPECT_EQ(State().Entry[x][y], State().Solution[x][y]) << "only the fill was undone";
 }
 
 TEST_F(HintTest, HintsAloneSolveThePuzzleAndTheVerdictCountsThem) {

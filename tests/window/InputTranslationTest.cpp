@@ -7,9 +7,9 @@
 
 #include "core/ProgramInfo.h"
 #include "player/PuzzleText.h"
-#include "window/CommandLine.h"
-#include "window/KeyInput.h"
-#include "window/UserDataFolder.h"
+#include "window/input/KeyInput.h"
+#include "window/startup/CommandLine.h"
+#include "window/startup/UserDataFolder.h"
 
 namespace gridon {
 namespace {

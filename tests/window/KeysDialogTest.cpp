@@ -9,8 +9,8 @@
 #include "support/FixedClock.h"
 #include "support/TempFolder.h"
 #include "window/Display.h"
-#include "window/KeyGuide.h"
-#include "window/KeysDialog.h"
+#include "window/menus/KeyGuide.h"
+#include "window/menus/KeysDialog.h"
 
 namespace gridon {
 namespace {

@@ -12,7 +12,7 @@
 #include "core/GameState.h"
 #include "core/Geometry.h"
 #include "window/BoardColours.h"
-#include "window/ImageSurface.h"
+#include "window/view/ImageSurface.h"
 
 namespace gridon {
 namespace {

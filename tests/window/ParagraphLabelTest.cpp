@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QStringList>
 
-#include "window/ParagraphLabel.h"
+#include "window/view/ParagraphLabel.h"
 
 namespace gridon {
 namespace {

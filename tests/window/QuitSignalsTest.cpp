@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QTest>
 
-#include "window/QuitSignals.h"
+#include "window/startup/QuitSignals.h"
 
 namespace gridon {
 namespace {

@@ -8,7 +8,7 @@
 #include <QSize>
 #include <algorithm>
 
-#include "window/WindowIcon.h"
+#include "window/startup/WindowIcon.h"
 
 namespace gridon {
 namespace {

@@ -1,0 +1,91 @@
+// The window's menus and what each of their items does.
+#include <QMenuBar>
+
+#include "window/Display.h"
+#include "window/input/PuzzleClipboard.h"
+#include "window/menus/HelpMenu.h"
+#include "window/menus/StatisticsDialog.h"
+
+namespace gridon {
+
+// Built once, while the window is constructed; each item acts only when chosen, through the
+// window's handlers.
+WindowMenus Display::BuildMenus() {
+  WindowMenus menus;
+  menus.File = new FileMenu({.NewPuzzle = [this] { NewPuzzle(); },
+                             .ResumeLastGame = [this] { ResumeKeptGame(0); },
+                             .ResumeKeptGame = [this](std::size_t index) { ResumeKeptGame(index); },
+                             .ChooseClues = [this](int clues) { ChooseClues(clues); },
+                             .PrintGame =
+                                 [this] {
+                                   if (inputOpen_) printing_.OpenGameDialog();
+                                 },
+                             .PrintSheet =
+                                 [this] {
+                                   if (inputOpen_) printing_.OpenSheetDialog();
+                                 },
+                             // The same close as the window's close button: during start-up it
+                             // is cancelled and recorded.
+                             .Quit = [this] { close(); }},
+                            menuBar());
+  menuBar()->addMenu(menus.File);
+  menus.Level = new LevelMenu(menus.File, menus.File->findChild<QMenu*>(QStringLiteral("NC")),
+                              [this](Level level) {
+                                comfort_.SetLevel(level);
+                                FollowChoice();
+                              });
+  menus.Entry = AddPuzzleEntryItems(
+      *menus.File, [this] { RunGameStep([this] { session_.EnterPuzzle(); }); },
+      [this] { StartPuzzle(); });
+  AddStatisticsItem(*menus.File, [this] { ShowStatistics(this, session_.SolvedGames()); });
+
+  menus.Edit = new EditMenu(
+      {.Undo = [this] { Undo(); },
+       .Redo = [this] { Redo(); },
+       .SetPencilMode =
+           [this](bool on) {
+             session_.Tools().SetPencilMode(on);
+             RefreshAccents();
+           },
+       .CopyPuzzle =
+           [this] {
+             if (inputOpen_) CopyPuzzleText(session_.State().Given);
+           },
+       .PastePuzzle = [this] { PastePuzzle(); },
+       .Hint = [this] { Hint(); },
+       .BackToLastRightBoard = [this] { RunGameStep([this] { session_.BackToLastRightBoard(); }); },
+       .FillPencilMarks = [this] { RunGameStep([this] { session_.FillPencilMarks(); }); }},
+      menuBar());
+  menuBar()->addMenu(menus.Edit);
+  menus.RemoveMarks = AddRemoveMarksItem(*menus.Edit, false, [this](bool on) {
+    comfort_.SetRemoveMarksOnEntry(on);
+    RefreshAccents();
+  });
+
+  // Show Clock lasts for this run only, like the checked Difficulty; the rest is remembered.
+  menus.View =
+      new ViewMenu({.ShowClock = [this](bool shown) { gameTime_.Label().setVisible(shown); },
+                    .Zoom =
+                        [this](int percent) {
+                          comfort_.SetZoomPercent(percent);
+                          RefreshAccents();
+                        },
+                    .ShowClashes =
+                        [this](bool on) {
+                          comfort_.SetShowClashes(on);
+                          RefreshAccents();
+                        },
+                    .HighlightMatching =
+                        [this](bool on) {
+                          comfort_.SetHighlightMatching(on);
+                          RefreshAccents();
+                        },
+                    .Pause = [this] { pauseCover_->Toggle(inputOpen_); }},
+                   settings_.Options(), menuBar());
+  menuBar()->addMenu(menus.View);
+
+  menuBar()->addMenu(new HelpMenu(this, menuBar()));
+  return menus;
+}
+
+}  // namespace gridon
