@@ -101,6 +101,7 @@ std::string KeptGames::FileName(int n) {
 std::vector<std::string> KeptGames::Open() {
   games_.clear();
   bound_.clear();
+  onBoard_.clear();
   folderFault_.clear();
   struct stat status {};
   int fault = 0;
@@ -171,7 +172,7 @@ std::vector<std::string> KeptGames::MoveOlderFile() {
 
 std::optional<std::filesystem::path> KeptGames::FileOf(const GameSnapshot& game) const {
   for (const Binding& binding : bound_) {
-    if (binding.Written.Game.Given == game.Given) return binding.File;
+    if (binding.File == onBoard_ && binding.Written.Game.Given == game.Given) return binding.File;
   }
   return std::nullopt;
 }
@@ -185,12 +186,36 @@ void KeptGames::Resumed(const std::filesystem::path& file) {
   }
 }
 
-void KeptGames::NewDeal(const DigitGrid& given) {
-  std::erase_if(bound_,
-                [&](const Binding& binding) { return binding.Written.Game.Given == given; });
+// The games the run had before stay bound to their files: undo may bring them back.
+void KeptGames::NewDeal(const DigitGrid& /*given*/) { onBoard_.clear(); }
+
+// Saved as it left the board, so what was last written of it tells which file is its own.
+void KeptGames::GameRestored(const GameSnapshot& game) {
+  const auto sameBoard = [&game](const Binding& binding) {
+    const GameSnapshot& written = binding.Written.Game;
+    return written.Given == game.Given && written.Entry == game.Entry &&
+           written.Marks == game.Marks;
+  };
+  const auto samePuzzle = [&game](const Binding& binding) {
+    return binding.Written.Game.Given == game.Given;
+  };
+  const auto exact = std::find_if(bound_.begin(), bound_.end(), sameBoard);
+  if (exact != bound_.end()) {
+    onBoard_ = exact->File;
+    return;
+  }
+  // A whole step of the same game (back to the last right board, say): it stays in its file.
+  if (std::any_of(bound_.begin(), bound_.end(), [&](const Binding& binding) {
+        return binding.File == onBoard_ && samePuzzle(binding);
+      })) {
+    return;
+  }
+  const auto games = std::count_if(bound_.begin(), bound_.end(), samePuzzle);
+  onBoard_ = games == 1 ? std::find_if(bound_.begin(), bound_.end(), samePuzzle)->File
+                        : std::filesystem::path();
 }
 
-KeepResult KeptGames::Keep(const SavedGame& saved) {
+KeepResult KeptGames::Keep(const SavedGame& saved, KeepRoom room) {
   Binding* binding = BindingOf(saved.Game.Given);
   if (binding == nullptr && !PlayedPastDeal(saved.Game)) return {};
   const FolderLock lock(folder_);
@@ -212,15 +237,17 @@ KeepResult KeptGames::Keep(const SavedGame& saved) {
     }
     // Another copy of the game has put its own game there since: this one goes elsewhere.
     std::erase_if(bound_, [&](const Binding& other) { return other.File == file; });
+    onBoard_.clear();
     if (!PlayedPastDeal(saved.Game)) return {};
   }
-  return TakeFile(saved);
+  return TakeFile(saved, room);
 }
 
 // Against the folder as it is now, which other copies may have changed since start-up.
-KeepResult KeptGames::TakeFile(const SavedGame& saved) {
+KeepResult KeptGames::TakeFile(const SavedGame& saved, KeepRoom room) {
   games_ = GamesOnDisk();
   if (games_.size() < kMostKeptGames) return PutInNewFile(saved);
+  if (room == KeepRoom::FreeFileOnly) return {};
   // Replaced in one step: the oldest game goes only once the new one is whole on disk.
   const std::filesystem::path oldest = games_.back().File;
   if (auto error = WriteSavedGameFile(oldest, saved)) {
@@ -266,16 +293,18 @@ std::vector<KeptGame> KeptGames::GamesOnDisk() const {
 
 KeptGames::Binding* KeptGames::BindingOf(const DigitGrid& given) {
   for (Binding& binding : bound_) {
-    if (binding.Written.Game.Given == given) return &binding;
+    if (binding.File == onBoard_ && binding.Written.Game.Given == given) return &binding;
   }
+  // Another puzzle on the board without a word of a new deal: a new game.
+  onBoard_.clear();
   return nullptr;
 }
 
+// The file is the game on the board's from now on.
 void KeptGames::Bind(const std::filesystem::path& file, const SavedGame& saved) {
-  std::erase_if(bound_, [&](const Binding& binding) {
-    return binding.File == file || binding.Written.Game.Given == saved.Game.Given;
-  });
+  std::erase_if(bound_, [&](const Binding& binding) { return binding.File == file; });
   bound_.push_back({file, saved});
+  onBoard_ = file;
 }
 
 // The file just written is the newest.

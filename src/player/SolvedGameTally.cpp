@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/ConsoleLines.h"
 #include "player/GameSnapshot.h"
 #include "player/StatisticsFile.h"
 #include "solver/Grading.h"
@@ -29,8 +30,9 @@ std::optional<std::string> SolvedGameTally::Count(const DigitGrid& given, const 
   // Merged with what the file holds now: another copy of the game may have added games since.
   StatisticsSave save = AddToStatisticsFile(file_, game);
   if (save.Saved) statistics_ = std::move(*save.Saved);
+  // What was set aside on the way is told, but it is no failure of this save.
+  if (!save.Note.empty()) ReportError(save.Note);
   if (!save.Error.empty()) return std::move(save.Error);
-  if (!save.Note.empty()) return std::move(save.Note);
   return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 // The window's menus and what each of their items does.
 #include <QMenuBar>
 
+#include "player/PuzzleEntry.h"
 #include "window/Display.h"
 #include "window/input/PuzzleClipboard.h"
 #include "window/menus/HelpMenu.h"
@@ -35,7 +36,12 @@ WindowMenus Display::BuildMenus() {
                                 FollowChoice();
                               });
   menus.Entry = AddPuzzleEntryItems(
-      *menus.File, [this] { RunGameStep([this] { session_.EnterPuzzle(); }); },
+      *menus.File,
+      [this] {
+        // As a new deal does: the game leaving the board is saved as it left.
+        if (inputOpen_) GameLeaves();
+        RunGameStep([this] { session_.EnterPuzzle(); });
+      },
       [this] { StartPuzzle(); });
   AddStatisticsItem(*menus.File, [this] { ShowStatistics(this, session_.SolvedGames()); });
 
@@ -53,7 +59,11 @@ WindowMenus Display::BuildMenus() {
            },
        .PastePuzzle = [this] { PastePuzzle(); },
        .Hint = [this] { Hint(); },
-       .BackToLastRightBoard = [this] { RunGameStep([this] { session_.BackToLastRightBoard(); }); },
+       .BackToLastRightBoard =
+           [this] {
+             if (IsEnteringPuzzle(session_.State())) return;
+             RunGameStep([this] { session_.BackToLastRightBoard(); });
+           },
        .FillPencilMarks = [this] { RunGameStep([this] { session_.FillPencilMarks(); }); }},
       menuBar());
   menuBar()->addMenu(menus.Edit);

@@ -268,6 +268,32 @@ TEST(KeptGamesTest, TheOfferFollowsWhatIsKeptAndWhatIsOnTheBoard) {
   }
 }
 
+// Two games of one puzzle keep two files; the one that comes back by undo finds its own by
+// what was last saved of it, and a whole step of a game (back to the last right board) keeps it
+// in its file.
+TEST(KeptGamesTest, AGameIsTiedToItsFileNotToItsPuzzle) {
+  const TempFolder folder;
+  KeptGames kept(folder.Path());
+  const SavedGame older = GameInPlay();
+  ASSERT_EQ(kept.Keep(older).File, folder / "saved-game-1.txt");
+  kept.NewDeal(older.Game.Given);
+  SavedGame fresh = Untouched(GameInPlay());
+  fresh.Game.Entry[2][0] = 4;
+  ASSERT_EQ(kept.Keep(fresh).File, folder / "saved-game-2.txt");
+  kept.Resumed(folder / "saved-game-1.txt");
+  EXPECT_EQ(kept.FileOf(older.Game), folder / "saved-game-1.txt");
+
+  kept.GameRestored(fresh.Game);
+  EXPECT_EQ(kept.FileOf(fresh.Game), folder / "saved-game-2.txt");
+  fresh.Game.Entry[4][0] = 7;
+  EXPECT_EQ(kept.Keep(fresh).File, folder / "saved-game-2.txt");
+  EXPECT_EQ(ReadBytes(folder / "saved-game-1.txt"), FormatSavedGame(older));
+
+  fresh.Game.Entry[4][0] = 0;
+  kept.GameRestored(fresh.Game);
+  EXPECT_EQ(kept.FileOf(fresh.Game), folder / "saved-game-2.txt") << "the same game, changed";
+}
+
 // Five games on disk, each older than the one after it.
 void KeepFiveGames(const TempFolder& folder) {
   for (int k = 0; k < 5; ++k) {

@@ -2,6 +2,7 @@
 #include "window/status/SaveStatus.h"
 
 #include <QEvent>
+#include <algorithm>
 
 namespace gridon {
 namespace {
@@ -28,6 +29,12 @@ void SaveStatus::ShowFault(const std::string& reason) {
   if (!reason.empty()) Place();
 }
 
+void SaveStatus::StayLeftOf(QWidget& neighbour) {
+  neighbour_ = &neighbour;
+  neighbour.installEventFilter(this);
+  if (!isHidden()) Place();
+}
+
 bool SaveStatus::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::Move:
@@ -45,7 +52,10 @@ bool SaveStatus::eventFilter(QObject* watched, QEvent* event) {
 void SaveStatus::Place() {
   adjustSize();
   const QWidget* corner = bar_.cornerWidget(Qt::TopRightCorner);
-  const int right = corner != nullptr && !corner->isHidden() ? corner->x() : bar_.width();
+  int right = corner != nullptr && !corner->isHidden() ? corner->x() : bar_.width();
+  if (neighbour_ != nullptr && !neighbour_->isHidden() && neighbour_->width() > 0) {
+    right = std::min(right, neighbour_->x());
+  }
   move(right - kSpacing - width(), (bar_.height() - height()) / 2);
   raise();
 }

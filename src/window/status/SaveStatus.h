@@ -17,6 +17,9 @@ class SaveStatus : public QLabel {
 
   // The reason the last save failed, or an empty one once a save has worked again.
   void ShowFault(const std::string& reason);
+  // Another label left of the corner (the level): the indicator stands left of it while it
+  // shows, never over it.
+  void StayLeftOf(QWidget& neighbour);
 
  protected:
   // Follows the bar and its corner widget as they move, resize, show or hide.
@@ -26,6 +29,7 @@ class SaveStatus : public QLabel {
   void Place();
 
   QMenuBar& bar_;
+  QWidget* neighbour_ = nullptr;
 };
 
 }  // namespace gridon
