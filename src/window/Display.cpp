@@ -55,8 +55,9 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
       pauseCover_(new PauseCover(view_)),
       menus_(BuildMenus()),
       gameTime_(session_.Time(), *this, *nag_),
-      saveStatus_(new SaveStatus(*menuBar())),
-      gameLevel_(session_.State(), *new LevelLabel(menuBar()), *announcer_,
+      levelLabel_(new LevelLabel(menuBar())),
+      saveStatus_(new SaveStatus(*menuBar(), *levelLabel_)),
+      gameLevel_(session_.State(), *levelLabel_, *announcer_,
                  [&services = services_] { return services.IsNagVisible(); }),
       comfort_(settings_, session_.Board().Accents(), session_.Tools(), *this, *view_,
                *saveStatus_),
@@ -97,9 +98,6 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
   new FocusReturn(*this, [this] { FocusMyFocus(); });
   gameTime_.AddCover(*pauseCover_);
   qApp->installEventFilter(this);
-  if (auto* level = menuBar()->findChild<QLabel*>(QStringLiteral("GameLevel"))) {
-    saveStatus_->StayLeftOf(*level);
-  }
   services_.ShowStatisticsFaultsWith(
       [status = saveStatus_](const std::string& reason) { status->ShowFault(reason); });
   // The fixed size is settled before the window exists on screen, so showing it changes no size

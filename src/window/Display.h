@@ -26,6 +26,7 @@
 #include "window/startup/CommandLine.h"
 #include "window/startup/LoadResult.h"
 #include "window/status/GameLevel.h"
+#include "window/status/LevelLabel.h"
 #include "window/status/SaveStatus.h"
 #include "window/status/WindowClock.h"
 #include "window/view/BoardView.h"
@@ -191,6 +192,7 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   const WindowMenus menus_;
   // The game's time and its label; the clock never touches the board.
   WindowClock gameTime_;
+  LevelLabel* const levelLabel_;
   SaveStatus* const saveStatus_;
   GameLevel gameLevel_;
   ComfortControl comfort_;

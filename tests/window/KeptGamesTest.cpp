@@ -230,6 +230,10 @@ TEST(KeptGamesTest, AFailedSaveShowsNotSavedInTheWindowWithItsReason) {
   EXPECT_NE(status->toolTip().indexOf(QStringLiteral("blocked")), -1)
       << status->toolTip().toStdString();
   EXPECT_EQ(status->accessibleDescription(), status->toolTip());
+  // Beside the level, never over it.
+  const auto* level = run.Find<QLabel>(QStringLiteral("GameLevel"));
+  ASSERT_TRUE(level->isVisible());
+  EXPECT_LT(status->geometry().right(), level->geometry().left());
   run.WriteADigit();
   run.LetTheSaveTimerFire();
   run.Window().close();

@@ -1,7 +1,6 @@
 // The level label, placed by hand beside the menu bar's corner widget.
 #include "window/status/LevelLabel.h"
 
-#include <QEvent>
 #include <QString>
 
 namespace gridon {
@@ -13,15 +12,12 @@ constexpr int kEndMargin = 6;
 
 }  // namespace
 
-LevelLabel::LevelLabel(QMenuBar* menuBar)
-    : QLabel(menuBar), menuBar_(menuBar), corner_(menuBar->cornerWidget(Qt::TopRightCorner)) {
+LevelLabel::LevelLabel(QMenuBar* menuBar) : CornerLabel(*menuBar) {
   setObjectName(QStringLiteral("GameLevel"));
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // The clock's top margin, so both sit on one line.
   setContentsMargins(0, 2, 0, 0);
   setAccessibleName(QStringLiteral("Level"));
-  menuBar->installEventFilter(this);
-  if (corner_) corner_->installEventFilter(this);
   hide();
 }
 
@@ -37,27 +33,12 @@ void LevelLabel::ShowLevel(Level level) {
   Place();
 }
 
-bool LevelLabel::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::LayoutRequest:
-      Place();
-      break;
-    default:
-      break;
-  }
-  return QLabel::eventFilter(watched, event);
-}
-
 void LevelLabel::Place() {
   const QSize size = sizeHint();
-  const bool beside = corner_ && corner_->isVisible();
-  const int right = beside ? corner_->geometry().left() - kGap : menuBar_->width() - kEndMargin;
-  const int top = beside ? corner_->geometry().top() : 0;
-  const int height = beside ? corner_->height() : menuBar_->height();
+  const QWidget* clock = ShownNeighbour();
+  const int right = clock != nullptr ? clock->geometry().left() - kGap : Bar().width() - kEndMargin;
+  const int top = clock != nullptr ? clock->geometry().top() : 0;
+  const int height = clock != nullptr ? clock->height() : Bar().height();
   setGeometry(right - size.width(), top, size.width(), height);
 }
 
