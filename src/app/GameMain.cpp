@@ -3,7 +3,11 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -41,21 +45,31 @@ void ShowStartupError(gridon::Display& display, const std::string& message) {
                        QString::fromStdString(message));
 }
 
-// Help or version on standard output; true when one was asked for.
-bool Answered(const gridon::CommandLine& commandLine) {
+// The status for an answer written to standard output: 1, with a message, when it could not
+// all be written there (a full disk, /dev/full), so that a failure never passes for success.
+int AnswerStatus() {
+  const int fault = errno;
+  if (std::ferror(stdout) == 0 && std::fflush(stdout) == 0) return 0;
+  gridon::ReportError(std::string("The answer could not be written to standard output: ") +
+                      std::strerror(fault != 0 ? fault : EIO) + ".");
+  return 1;
+}
+
+// Help or version on standard output: the exit status, or nothing when neither was asked for.
+std::optional<int> Answered(const gridon::CommandLine& commandLine) {
+  std::string answer;
   if (commandLine.ShowHelpAll) {
-    gridon::WriteOut(gridon::FullUsageText());
-    return true;
+    answer = gridon::FullUsageText();
+  } else if (commandLine.ShowHelp) {
+    answer = gridon::UsageText();
+  } else if (commandLine.ShowVersion) {
+    answer = gridon::VersionText();
+  } else {
+    return std::nullopt;
   }
-  if (commandLine.ShowHelp) {
-    gridon::WriteOut(gridon::UsageText());
-    return true;
-  }
-  if (commandLine.ShowVersion) {
-    gridon::WriteOut(gridon::VersionText());
-    return true;
-  }
-  return false;
+  errno = 0;
+  gridon::WriteOut(answer);
+  return AnswerStatus();
 }
 
 // Reads the command line's puzzle, if any; a refused one is reported and ends the program.
@@ -93,7 +107,7 @@ int main(int argc, char* argv[]) {
   const gridon::CommandLine early = gridon::ParseCommandLine(
       gridon::WithoutToolkitOptions(gridon::ArgumentsFromBytes(argc, argv)));
   if (!early.Error.empty()) return UsageError(early);
-  if (Answered(early)) return 0;
+  if (const auto status = Answered(early)) return *status;
   // So is a bad --puzzle, before any window.
   gridon::PuzzleTextRead puzzle;
   if (PuzzleRefused(early, puzzle)) return kUsageError;
@@ -117,7 +131,7 @@ int main(int argc, char* argv[]) {
   const gridon::CommandLine commandLine =
       gridon::ParseCommandLine(gridon::ArgumentsFromBytes(argc, argv));
   if (!commandLine.Error.empty()) return UsageError(commandLine);
-  if (Answered(commandLine)) return 0;
+  if (const auto status = Answered(commandLine)) return *status;
   if (PuzzleRefused(commandLine, puzzle)) return kUsageError;
   if (commandLine.Mode == gridon::StartupMode::PrintSheet) return PrintSheet(commandLine);
 

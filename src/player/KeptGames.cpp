@@ -2,17 +2,19 @@
 // game, and clearing away what killed saves left behind.
 #include "player/KeptGames.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <system_error>
+#include <utility>
 
 #include "library/FileChannel.h"
+#include "player/FolderLock.h"
 #include "player/GameClock.h"
 #include "player/SavedGameFile.h"
 
@@ -35,21 +37,43 @@ bool IsKeptFileName(std::string_view name) {
          name.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-std::int64_t ModifiedAt(const std::filesystem::path& file) {
+SaveTime ModifiedAt(const std::filesystem::path& file) {
   struct stat status {};
+  timespec time{};
   if (::stat(file.c_str(), &status) == 0) {
-    return static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 +
-           status.st_mtim.tv_nsec;
+    time = status.st_mtim;
+  } else {
+    ::clock_gettime(CLOCK_REALTIME, &time);
   }
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
+  return {static_cast<std::int64_t>(time.tv_sec), static_cast<std::int64_t>(time.tv_nsec)};
+}
+
+bool Exists(const std::filesystem::path& file) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(file, error));
+}
+
+void NewestFirst(std::vector<KeptGame>& games) {
+  std::stable_sort(games.begin(), games.end(), [](const KeptGame& a, const KeptGame& b) {
+    return a.SavedAt != b.SavedAt ? a.SavedAt > b.SavedAt : a.File < b.File;
+  });
+}
+
+// The kept games' file names in the folder, in no order.
+std::vector<std::filesystem::path> KeptFilesIn(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (IsKeptFileName(entry->path().filename().string())) files.push_back(entry->path());
+  }
+  return files;
 }
 
 }  // namespace
 
 std::string KeptGameName(const KeptGame& game, std::optional<Level> level) {
-  const std::time_t seconds = static_cast<std::time_t>(game.SavedAt / 1'000'000'000);
+  const std::time_t seconds = static_cast<std::time_t>(game.SavedAt.Seconds);
   std::tm local{};
   char date[32] = "";
   if (::localtime_r(&seconds, &local) != nullptr) {
@@ -80,23 +104,31 @@ std::string KeptGames::FileName(int n) {
 std::vector<std::string> KeptGames::Open() {
   games_.clear();
   bound_.clear();
-  std::error_code error;
-  if (!std::filesystem::is_directory(folder_, error)) return {};
+  onBoard_.clear();
+  folderFault_.clear();
+  struct stat status {};
+  int fault = 0;
+  if (::stat(folder_.c_str(), &status) != 0) {
+    if (errno != ENOENT && errno != ENOTDIR) fault = errno;
+  } else if (S_ISDIR(status.st_mode) &&
+             ::faccessat(AT_FDCWD, folder_.c_str(), R_OK | X_OK, AT_EACCESS) != 0) {
+    fault = errno;
+  }
+  if (fault != 0) {
+    // Said of the folder, not of a file in it that may not even exist.
+    folderFault_ = "The kept games in " + folder_.string() +
+                   " could not be read: " + std::strerror(fault) + ".";
+    return {folderFault_};
+  }
+  if (!S_ISDIR(status.st_mode)) return {};
   RemoveStaleTemporaries();
   std::vector<std::string> notes = MoveOlderFile();
-  std::vector<std::filesystem::path> files;
-  for (std::filesystem::directory_iterator entry(folder_, error), end; !error && entry != end;
-       entry.increment(error)) {
-    if (IsKeptFileName(entry->path().filename().string())) files.push_back(entry->path());
-  }
-  for (const auto& file : files) {
+  for (const auto& file : KeptFilesIn(folder_)) {
     SavedGameLoad load = ReadSavedGameFile(file);
     if (!load.Error.empty()) notes.push_back(load.Error);
     if (load.Game) games_.push_back({file, *load.Game, ModifiedAt(file)});
   }
-  std::stable_sort(games_.begin(), games_.end(), [](const KeptGame& a, const KeptGame& b) {
-    return a.SavedAt != b.SavedAt ? a.SavedAt > b.SavedAt : a.File < b.File;
-  });
+  NewestFirst(games_);
   return notes;
 }
 
@@ -142,8 +174,8 @@ std::vector<std::string> KeptGames::MoveOlderFile() {
 }
 
 std::optional<std::filesystem::path> KeptGames::FileOf(const GameSnapshot& game) const {
-  for (const auto& [file, given] : bound_) {
-    if (given == game.Given) return file;
+  for (const Binding& binding : bound_) {
+    if (binding.File == onBoard_ && binding.Written.Game.Given == game.Given) return binding.File;
   }
   return std::nullopt;
 }
@@ -151,32 +183,80 @@ std::optional<std::filesystem::path> KeptGames::FileOf(const GameSnapshot& game)
 void KeptGames::Resumed(const std::filesystem::path& file) {
   for (const KeptGame& game : games_) {
     if (game.File == file) {
-      Bind(file, game.Saved.Game.Given);
+      Bind(file, game.Saved);
       return;
     }
   }
 }
 
-void KeptGames::NewDeal(const DigitGrid& given) {
-  std::erase_if(bound_, [&](const auto& bound) { return bound.second == given; });
+// The games the run had before stay bound to their files: undo may bring them back.
+void KeptGames::NewDeal(const DigitGrid& /*given*/) { onBoard_.clear(); }
+
+// Saved as it left the board, so what was last written of it tells which file is its own.
+void KeptGames::GameRestored(const GameSnapshot& game) {
+  const auto sameBoard = [&game](const Binding& binding) {
+    const GameSnapshot& written = binding.Written.Game;
+    return written.Given == game.Given && written.Entry == game.Entry &&
+           written.Marks == game.Marks;
+  };
+  const auto samePuzzle = [&game](const Binding& binding) {
+    return binding.Written.Game.Given == game.Given;
+  };
+  const auto exact = std::find_if(bound_.begin(), bound_.end(), sameBoard);
+  if (exact != bound_.end()) {
+    onBoard_ = exact->File;
+    return;
+  }
+  // A whole step of the same game (back to the last right board, say): it stays in its file.
+  if (std::any_of(bound_.begin(), bound_.end(), [&](const Binding& binding) {
+        return binding.File == onBoard_ && samePuzzle(binding);
+      })) {
+    return;
+  }
+  const auto games = std::count_if(bound_.begin(), bound_.end(), samePuzzle);
+  onBoard_ = games == 1 ? std::find_if(bound_.begin(), bound_.end(), samePuzzle)->File
+                        : std::filesystem::path();
 }
 
-KeepResult KeptGames::Keep(const SavedGame& saved) {
-  if (const auto file = FileOf(saved.Game)) {
-    if (auto error = WriteSavedGameFile(*file, saved)) {
-      return {KeepOutcome::Failed, *file, std::move(*error)};
-    }
-    Record(*file, saved);
-    return {KeepOutcome::Kept, *file, {}};
+KeepResult KeptGames::Keep(const SavedGame& saved, KeepRoom room) {
+  Binding* binding = BindingOf(saved.Game.Given);
+  if (binding == nullptr && !PlayedPastDeal(saved.Game)) return {};
+  const FolderLock lock(folder_);
+  if (lock.TimedOut()) {
+    return {KeepOutcome::Failed, binding != nullptr ? binding->File : std::filesystem::path(),
+            "The game could not be saved: " + lock.Busy() + "."};
   }
-  if (!PlayedPastDeal(saved.Game)) return {};
+  if (binding != nullptr) {
+    const std::filesystem::path file = binding->File;
+    const std::optional<SavedGame> onDisk = ReadSavedGameAsItIs(file);
+    const bool stillOurs = onDisk ? *onDisk == binding->Written : !Exists(file);
+    if (stillOurs) {
+      if (auto error = WriteSavedGameFile(file, saved)) {
+        return {KeepOutcome::Failed, file, std::move(*error)};
+      }
+      binding->Written = saved;
+      Record(file, saved);
+      return {KeepOutcome::Kept, file, {}};
+    }
+    // Another copy of the game has put its own game there since: this one goes elsewhere.
+    std::erase_if(bound_, [&](const Binding& other) { return other.File == file; });
+    onBoard_.clear();
+    if (!PlayedPastDeal(saved.Game)) return {};
+  }
+  return TakeFile(saved, room);
+}
+
+// Against the folder as it is now, which other copies may have changed since start-up.
+KeepResult KeptGames::TakeFile(const SavedGame& saved, KeepRoom room) {
+  games_ = GamesOnDisk();
   if (games_.size() < kMostKeptGames) return PutInNewFile(saved);
+  if (room == KeepRoom::FreeFileOnly) return {};
   // Replaced in one step: the oldest game goes only once the new one is whole on disk.
   const std::filesystem::path oldest = games_.back().File;
   if (auto error = WriteSavedGameFile(oldest, saved)) {
     return {KeepOutcome::Failed, oldest, std::move(*error)};
   }
-  Bind(oldest, saved.Game.Given);
+  Bind(oldest, saved);
   Record(oldest, saved);
   return {KeepOutcome::Kept, oldest, {}};
 }
@@ -184,12 +264,11 @@ KeepResult KeptGames::Keep(const SavedGame& saved) {
 KeepResult KeptGames::PutInNewFile(const SavedGame& saved) {
   for (int n = 1; n <= kMostFileNumbers; ++n) {
     const std::filesystem::path file = folder_ / FileName(n);
-    std::error_code error;
-    if (std::filesystem::exists(std::filesystem::symlink_status(file, error))) continue;
+    if (Exists(file)) continue;
     NewSavedGameFile written = WriteNewSavedGameFile(file, saved);
     if (written.NameTaken) continue;
     if (!written.Written) return {KeepOutcome::Failed, file, std::move(written.Error)};
-    Bind(file, saved.Game.Given);
+    Bind(file, saved);
     Record(file, saved);
     return {KeepOutcome::Kept, file, {}};
   }
@@ -198,10 +277,37 @@ KeepResult KeptGames::PutInNewFile(const SavedGame& saved) {
           "The game could not be saved: " + folder_.string() + " has no free name for it."};
 }
 
-void KeptGames::Bind(const std::filesystem::path& file, const DigitGrid& given) {
-  std::erase_if(bound_,
-                [&](const auto& bound) { return bound.first == file || bound.second == given; });
-  bound_.emplace_back(file, given);
+// Files that are damaged or from a newer Gridon are no kept games of ours: neither counted nor
+// replaced. The start-up after this run sets the damaged ones aside.
+std::vector<KeptGame> KeptGames::GamesOnDisk() const {
+  std::vector<std::filesystem::path> files = KeptFilesIn(folder_);
+  // The older single file, when start-up could not move it, is read where it is.
+  if (std::any_of(games_.begin(), games_.end(),
+                  [](const KeptGame& game) { return game.File.filename() == kOlderFileName; })) {
+    files.push_back(folder_ / kOlderFileName);
+  }
+  std::vector<KeptGame> games;
+  for (const auto& file : files) {
+    if (auto game = ReadSavedGameAsItIs(file)) games.push_back({file, *game, ModifiedAt(file)});
+  }
+  NewestFirst(games);
+  return games;
+}
+
+KeptGames::Binding* KeptGames::BindingOf(const DigitGrid& given) {
+  for (Binding& binding : bound_) {
+    if (binding.File == onBoard_ && binding.Written.Game.Given == given) return &binding;
+  }
+  // Another puzzle on the board without a word of a new deal: a new game.
+  onBoard_.clear();
+  return nullptr;
+}
+
+// The file is the game on the board's from now on.
+void KeptGames::Bind(const std::filesystem::path& file, const SavedGame& saved) {
+  std::erase_if(bound_, [&](const Binding& binding) { return binding.File == file; });
+  bound_.push_back({file, saved});
+  onBoard_ = file;
 }
 
 // The file just written is the newest.

@@ -45,8 +45,13 @@ inline constexpr const char* kRefusedSavedGameSuffix = ".bad";
 // Reads the game saved in `file`. No file: no game and no error. A game a newer Gridon saved is
 // reported and left untouched. Anything else that is not a sound saved game (not a regular file,
 // unreadable, longer than kMostSavedGameBytes, or refused by ParseSavedGame) is renamed to
-// `file` + ".bad", replacing an older one, and reported. Never waits on a FIFO or device and
-// never reads more than kMostSavedGameBytes + 1 bytes.
+// `file` + ".bad" (".bad.2" and on when that is taken: never over a file set aside before), and
+// reported. Never waits on a FIFO or device and never reads more than kMostSavedGameBytes + 1
+// bytes.
 SavedGameLoad ReadSavedGameFile(const std::filesystem::path& file);
+
+// The game in `file` as it stands, or nothing when there is none or it is not sound; touches
+// nothing, so another copy of the game may look at the same file at the same time.
+std::optional<SavedGame> ReadSavedGameAsItIs(const std::filesystem::path& file);
 
 }  // namespace gridon

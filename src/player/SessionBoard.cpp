@@ -58,7 +58,10 @@ void SessionBoard::ShowSuccess() {
   if (!restoring_) {
     const auto error =
         tally_.Count(state_.Given, state_.Solution, time_.ElapsedSeconds(), hintsUsed_);
-    if (error) ReportError(*error);
+    if (error) {
+      ReportError(*error);
+      window_.StatisticsNotSaved(*error);
+    }
   }
   window_.ShowDrawing();
   narration_.SuccessShown(TimeWithHints(time_.Text(), hintsUsed_));

@@ -21,6 +21,9 @@ class SessionWindow {
   virtual void FocusMyFocus() = 0;
   // Ends the program at once (see GameHost::EndProgram).
   virtual void EndProgram() = 0;
+  // A solved game could not be added to the statistics file: why, in one line. The window shows
+  // it as it shows a game that could not be saved.
+  virtual void StatisticsNotSaved(const std::string& /*reason*/) {}
 };
 
 }  // namespace gridon

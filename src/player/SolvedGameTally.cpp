@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/ConsoleLines.h"
 #include "player/GameSnapshot.h"
 #include "player/StatisticsFile.h"
 #include "solver/Grading.h"
@@ -22,10 +23,17 @@ std::optional<std::string> SolvedGameTally::Count(const DigitGrid& given, const 
   if (given == lastCounted_) return std::nullopt;
   lastCounted_ = given;
   const Level level = GradePuzzle(given, solution).Level;
-  statistics_.Add({CountGivens(given), seconds, hintsUsed,
-                   level == Level::Ungraded ? std::string() : std::string(LevelName(level))});
+  const SolvedGame game{CountGivens(given), seconds, hintsUsed,
+                        level == Level::Ungraded ? std::string() : std::string(LevelName(level))};
+  statistics_.Add(game);
   if (file_.empty()) return std::nullopt;
-  return WriteStatisticsFile(file_, statistics_);
+  // Merged with what the file holds now: another copy of the game may have added games since.
+  StatisticsSave save = AddToStatisticsFile(file_, game);
+  if (save.Saved) statistics_ = std::move(*save.Saved);
+  // What was set aside on the way is told, but it is no failure of this save.
+  if (!save.Note.empty()) ReportError(save.Note);
+  if (!save.Error.empty()) return std::move(save.Error);
+  return std::nullopt;
 }
 
 }  // namespace gridon

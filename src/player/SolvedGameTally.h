@@ -18,7 +18,9 @@ class SolvedGameTally {
   std::optional<std::string> KeepIn(std::filesystem::path file);
 
   // Counts the solved game of `given`, once: the same game's verdict drawn again (undo and redo
-  // of its last digit) is not counted twice. The returned text tells a failed write.
+  // of its last digit) is not counted twice, and adds it to the file as it stands, what another
+  // copy of the game added included. The returned text tells a failed write; damaged records
+  // set aside on the way are told on standard error.
   std::optional<std::string> Count(const DigitGrid& given, const DigitGrid& solution,
                                    std::int64_t seconds, int hintsUsed);
 

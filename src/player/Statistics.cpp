@@ -10,7 +10,7 @@ namespace gridon {
 namespace {
 
 constexpr std::string_view kHeader = "gridon statistics 1";
-constexpr std::int64_t kMostSeconds = 100LL * 365 * 24 * 3600;
+constexpr std::string_view kHeaderStem = "gridon statistics ";
 
 // The whole token as a number from `least` to `most`.
 std::optional<std::int64_t> NumberOf(std::string_view token, std::int64_t least,
@@ -44,6 +44,10 @@ std::vector<std::string_view> Words(std::string_view line) {
 }  // namespace
 
 void Statistics::Add(SolvedGame game) {
+  game.Clues = std::clamp(game.Clues, 0, kMostRecordedClues);
+  game.Seconds = std::clamp<std::int64_t>(game.Seconds, 0, kMostRecordedSeconds);
+  game.HintsUsed = std::clamp(game.HintsUsed, 0, kMostRecordedHints);
+  if (!IsLevelName(game.Level)) game.Level.clear();
   games_.push_back(std::move(game));
   if (games_.size() > kMostSolvedGames) games_.erase(games_.begin());
 }
@@ -103,37 +107,57 @@ std::string FormatStatistics(const Statistics& statistics) {
   return text;
 }
 
+namespace {
+
+// Why the line is no solved game, or nothing with the game in `game`.
+std::optional<std::string> ParseRecord(std::string_view line, SolvedGame& game) {
+  const auto words = Words(line);
+  if (words.size() != 5 || words[0] != "game") return "not a solved game";
+  const auto clues = NumberOf(words[1], 0, kMostRecordedClues);
+  const auto seconds = NumberOf(words[2], 0, kMostRecordedSeconds);
+  const auto hints = NumberOf(words[3], 0, kMostRecordedHints);
+  if (!clues || !seconds || !hints) return "a number out of range";
+  if (words[4] != "-" && !IsLevelName(words[4])) return "no level";
+  game = {static_cast<int>(*clues), *seconds, static_cast<int>(*hints),
+          words[4] == "-" ? std::string() : std::string(words[4])};
+  return std::nullopt;
+}
+
+}  // namespace
+
 StatisticsRead ParseStatistics(std::string_view text) {
-  const auto refuse = [](std::size_t line, const std::string& why) {
-    return StatisticsRead{std::nullopt, "line " + std::to_string(line) + ": " + why};
-  };
-  if (text.empty() || text.back() != '\n')
-    return refuse(1, "the file does not end with a line end");
-  text.remove_suffix(1);
+  StatisticsRead read;
+  const std::size_t headerEnd = text.find('\n');
+  const std::string_view header = text.substr(0, headerEnd);
+  if (header != kHeader || headerEnd == std::string_view::npos) {
+    read.Newer = header.starts_with(kHeaderStem) && header != kHeader &&
+                 NumberOf(header.substr(kHeaderStem.size()), 2, 1'000'000).has_value();
+    if (read.Newer) {
+      read.Fault = "they were kept by a newer Gridon";
+    } else if (headerEnd == std::string_view::npos) {
+      read.Fault = "it does not end with a line end";
+    } else {
+      read.Fault = "this is not a statistics file of this game";
+    }
+    return read;
+  }
+  text.remove_prefix(headerEnd + 1);
   Statistics statistics;
-  std::size_t number = 0;
-  while (true) {
-    ++number;
+  for (std::size_t number = 2; !text.empty(); ++number) {
     const std::size_t end = text.find('\n');
     const std::string_view line = text.substr(0, end);
-    if (number == 1) {
-      if (line != kHeader) return refuse(1, "this is not a statistics file of this game");
+    SolvedGame game;
+    if (end == std::string_view::npos) {
+      read.Damaged.push_back({number, std::string(line), "it is cut short"});
+    } else if (auto fault = ParseRecord(line, game)) {
+      read.Damaged.push_back({number, std::string(line), std::move(*fault)});
     } else {
-      const auto words = Words(line);
-      if (words.size() != 5 || words[0] != "game") return refuse(number, "not a solved game");
-      const auto clues = NumberOf(words[1], 1, 80);
-      const auto seconds = NumberOf(words[2], 0, kMostSeconds);
-      const auto hints = NumberOf(words[3], 0, 81);
-      if (!clues || !seconds || !hints) return refuse(number, "a number out of range");
-      if (words[4] != "-" && !IsLevelName(words[4])) return refuse(number, "no level");
-      if (statistics.Games().size() >= kMostSolvedGames) return refuse(number, "too many games");
-      statistics.Add({static_cast<int>(*clues), *seconds, static_cast<int>(*hints),
-                      words[4] == "-" ? std::string() : std::string(words[4])});
+      statistics.Add(std::move(game));
     }
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
   }
-  return {statistics, {}};
+  read.Read = std::move(statistics);
+  return read;
 }
 
 }  // namespace gridon

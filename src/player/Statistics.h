@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -38,8 +39,16 @@ struct ClueSummary {
 // The most games kept: the oldest go first, so the file stays small however long one plays.
 inline constexpr std::size_t kMostSolvedGames = 20'000;
 
+// What a solved game's record can hold. Statistics::Add keeps every game within these limits and
+// the reader takes everything within them, so nothing the game writes is ever refused.
+inline constexpr int kMostRecordedClues = 81;
+inline constexpr std::int64_t kMostRecordedSeconds = 100LL * 365 * 24 * 3600;
+inline constexpr int kMostRecordedHints = std::numeric_limits<int>::max();
+
 class Statistics {
  public:
+  // Keeps the game, its numbers brought within the recorded limits and a level that is none of
+  // the solver's levels dropped.
   void Add(SolvedGame game);
   const std::vector<SolvedGame>& Games() const { return games_; }
   // By number of clues, fewest first.
@@ -55,10 +64,23 @@ class Statistics {
 
 // The text kept on disk: a header line, then one line per game, oldest first.
 std::string FormatStatistics(const Statistics& statistics);
-// The statistics, or why the text is none: any line out of place refuses the whole file.
+
+// A line that is no solved game, as it stood.
+struct DamagedRecord {
+  // From 1, the header being line 1.
+  std::size_t Line = 0;
+  std::string Text;
+  std::string Fault;
+};
+
+// The statistics and the damaged records beside them, or why the text is no statistics of this
+// game at all (then Read is empty). A damaged record costs only itself.
 struct StatisticsRead {
   std::optional<Statistics> Read;
   std::string Fault;
+  // A newer Gridon's statistics: to be left as they are.
+  bool Newer = false;
+  std::vector<DamagedRecord> Damaged;
 };
 StatisticsRead ParseStatistics(std::string_view text);
 

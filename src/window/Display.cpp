@@ -78,7 +78,8 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
            .CheckedClues = [file = menus_.File] { return file->CheckedClues(); },
            .SaveFault = [status =
                              saveStatus_](const std::string& reason) { status->ShowFault(reason); },
-           .KeptGamesChanged = [this] { FollowKeptGames(); }}) {
+           .KeptGamesChanged = [this] { FollowKeptGames(); },
+           .NoticeUp = [&services = services_] { return services.IsNagVisible(); }}) {
   setObjectName(QStringLiteral("Display"));
   setWindowTitle(QString::fromUtf8(kGameTitle));
   // Title, system menu, minimise and close, no maximise button; the edges drag to scale the
@@ -108,6 +109,8 @@ Display::Display(const Clock& clock, std::filesystem::path programDir, StartupMo
   new StatusMirror(gameLevel_.Label(), view_);
   new StatusMirror(gameTime_.Label(), view_);
   qApp->installEventFilter(this);
+  services_.ShowStatisticsFaultsWith(
+      [status = saveStatus_](const std::string& reason) { status->ShowFault(reason); });
   // The fixed size is settled before the window exists on screen, so showing it changes no size
   // limits: a platform without size hints (the offscreen one) warns at every such change.
   ensurePolished();
@@ -123,6 +126,7 @@ void Display::UpdateEditMenu() {
   const PlayerTools& tools = session_.Tools();
   menus_.Entry.Start->setEnabled(inputOpen_ && IsEnteringPuzzle(session_.State()));
   menus_.Edit->FollowHistory(inputOpen_ && tools.CanUndo(), inputOpen_ && tools.CanRedo());
+  menus_.Edit->FollowEntry(inputOpen_, IsEnteringPuzzle(session_.State()));
   keeper_.FollowChanges();
   FollowKeptGames();
 }
@@ -375,20 +379,32 @@ void Display::TakeStep(const UndoStep* step, Take take) {
 }
 
 void Display::Undo() {
-  RunGameStep(
-      [this] { TakeStep(session_.Tools().History().NextUndo(), [this] { session_.Undo(); }); });
+  const UndoStep* step = session_.Tools().History().NextUndo();
+  const bool wholeGame = step != nullptr && step->Game != nullptr;
+  // A whole game leaves the board: saved as it left, so that it is found again by what it is.
+  if (wholeGame && inputOpen_) GameLeaves();
+  RunGameStep([this] {
+    TakeStep(session_.Tools().History().NextUndo(), [this] { session_.Undo(); });
+  });
+  if (wholeGame) keeper_.GameRestored();
 }
 
 void Display::Redo() {
-  RunGameStep(
-      [this] { TakeStep(session_.Tools().History().NextRedo(), [this] { session_.Redo(); }); });
+  const UndoStep* step = session_.Tools().History().NextRedo();
+  const bool wholeGame = step != nullptr && step->Game != nullptr;
+  if (wholeGame && inputOpen_) GameLeaves();
+  RunGameStep([this] {
+    TakeStep(session_.Tools().History().NextRedo(), [this] { session_.Redo(); });
+  });
+  if (wholeGame) keeper_.GameRestored();
 }
 
 void Display::Hint() {
-  if (!inputOpen_) return;
+  if (!inputOpen_ || IsEnteringPuzzle(session_.State())) return;
   RunHandler(
       [this] {
-        if (hints_.Press()) session_.CountHint();
+        // Under the start-up notice a hint is only looked at: no play, and nothing to keep.
+        if (hints_.Press() && !IsNagVisible()) session_.CountHint();
       },
       /*keepsHint=*/true);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -74,6 +75,8 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   const Statistics& SolvedGames() const { return session_.SolvedGames(); }
   // The file the game on the board is kept in; empty while it has none.
   std::filesystem::path SavedGamePath() const { return keeper_.SavedGamePath(); }
+  // How long after the first unsaved change the game is saved (3 s); tests shorten it.
+  void SetSaveDelay(std::chrono::milliseconds delay) { keeper_.SetSaveDelay(delay); }
   // A termination or hang-up arrived (a logout): the game is saved and the program quits, as a
   // close does, whatever dialog is open. During start-up it is a close request like any other.
   void QuitOnSignal();

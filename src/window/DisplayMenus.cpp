@@ -38,6 +38,8 @@ WindowMenus Display::BuildMenus() {
   menus.Entry = AddPuzzleEntryItems(
       *menus.File,
       [this] {
+        // As a new deal does: the game leaving the board is saved as it left.
+        if (inputOpen_) GameLeaves();
         RunGameStep([this] { session_.EnterPuzzle(); });
         if (IsEnteringPuzzle(session_.State())) {
           announcer_->Say(QStringLiteral(
@@ -64,7 +66,11 @@ WindowMenus Display::BuildMenus() {
            },
        .PastePuzzle = [this] { PastePuzzle(); },
        .Hint = [this] { Hint(); },
-       .BackToLastRightBoard = [this] { RunGameStep([this] { session_.BackToLastRightBoard(); }); },
+       .BackToLastRightBoard =
+           [this] {
+             if (IsEnteringPuzzle(session_.State())) return;
+             RunGameStep([this] { session_.BackToLastRightBoard(); });
+           },
        .FillPencilMarks = [this] { RunGameStep([this] { session_.FillPencilMarks(); }); }},
       menuBar());
   menuBar()->addMenu(menus.Edit);

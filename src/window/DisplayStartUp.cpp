@@ -77,6 +77,10 @@ LoadResult Display::RunStartUp() {
   gameTime_.FollowSight();
   SetTitle(kGameTitle);  // 16
   keeper_.OpenKeptGames();
+  // A folder closed to the player: said where a failed save is, since none can succeed either.
+  if (const std::string fault = keeper_.FolderFault(); !fault.empty()) {
+    saveStatus_->ShowFault(fault);
+  }
   FollowKeptGames();
   gameLevel_.Follow();
   return {LoadOutcome::Running, {}};

@@ -8,8 +8,6 @@
 namespace gridon {
 namespace {
 
-// A kill or a crash loses at most this much play.
-constexpr int kSaveDelayMs = 3000;
 // A save that comes due while a handler runs waits this long for it to end.
 constexpr int kSaveRetryMs = 200;
 
@@ -56,10 +54,14 @@ void GameKeeper::NewDeal() {
   if (kept_) kept_->NewDeal(games_.CurrentGame().Given);
 }
 
+void GameKeeper::GameRestored() {
+  if (kept_) kept_->GameRestored(games_.CurrentGame());
+}
+
 void GameKeeper::FollowChanges() {
   if (tools_.Changes() == changesSeen_) return;
   changesSeen_ = tools_.Changes();
-  if (kept_ && !timer_.isActive()) timer_.start(kSaveDelayMs);
+  if (kept_ && !timer_.isActive()) timer_.start(saveDelay_);
 }
 
 void GameKeeper::GameLeaves() {
@@ -85,7 +87,9 @@ void GameKeeper::Save() {
   timer_.stop();
   const SavedGame game{games_.CurrentGame(), window_.CheckedClues()};
   if (lastSaved_ == game) return;
-  const KeepResult result = kept_->Keep(game);
+  const bool underNotice = window_.NoticeUp && window_.NoticeUp();
+  const KeepResult result =
+      kept_->Keep(game, underNotice ? KeepRoom::FreeFileOnly : KeepRoom::AnyFile);
   if (result.Outcome == KeepOutcome::Failed) {
     Fault(result.Error);
     return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QTimer>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -28,6 +29,8 @@ struct KeptWindow {
   std::function<void(const std::string& reason)> SaveFault;
   // A save changed the kept games (a game took a file, or became the newest).
   std::function<void()> KeptGamesChanged;
+  // The start-up notice covers the board: what is played under it costs no kept game.
+  std::function<bool()> NoticeUp;
 };
 
 // Saves the game a few seconds after the first change that is not yet saved, and at close, into
@@ -42,6 +45,10 @@ class GameKeeper {
   GameKeeper& operator=(const GameKeeper&) = delete;
 
   void KeepGamesIn(std::filesystem::path folder);
+  // How long after the first unsaved change the game is saved; tests shorten it.
+  void SetSaveDelay(std::chrono::milliseconds delay) { saveDelay_ = delay; }
+  // Why the kept games could not be read at all (an unreadable folder); empty when they could.
+  std::string FolderFault() const { return kept_ ? kept_->FolderFault() : std::string(); }
   // The file the game on the board is kept in; empty while it has none.
   std::filesystem::path SavedGamePath() const;
 
@@ -57,6 +64,8 @@ class GameKeeper {
 
   // A new deal, or a pasted puzzle, is on the board: a new game, whatever its puzzle.
   void NewDeal();
+  // Undo or redo brought an earlier game of this run back: it saves into its own file again.
+  void GameRestored();
   // Run after every handler: the first change not yet saved starts the save timer, and later
   // ones leave it running, so that play that never pauses is saved all the same.
   void FollowChanges();
@@ -81,6 +90,8 @@ class GameKeeper {
   const std::vector<KeptGame> noGames_;
   // A child of the owner, so that it is found there; it goes with the keeper.
   QTimer timer_;
+  // A kill or a crash loses at most this much play.
+  std::chrono::milliseconds saveDelay_{3000};
   // PlayerTools::Changes() when FollowChanges last looked.
   std::uint64_t changesSeen_ = 0;
   // The game as last saved, or as last found not worth a file.

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "player/SessionWindow.h"
 #include "window/access/FocusHolder.h"
@@ -29,6 +32,13 @@ class WindowServices : public SessionWindow {
   bool IsNagVisible() const override { return !nag_.isHidden(); }
   void FocusMyFocus() override { myFocus_.setFocus(Qt::OtherFocusReason); }
   void EndProgram() override;
+  void StatisticsNotSaved(const std::string& reason) override {
+    if (statisticsNotSaved_) statisticsNotSaved_(reason);
+  }
+  // Where a failed statistics write is shown.
+  void ShowStatisticsFaultsWith(std::function<void(const std::string&)> show) {
+    statisticsNotSaved_ = std::move(show);
+  }
 
   // Start-up runs: ending the program leaves it at once (ProgramEnd).
   void SetLoading(bool loading) { loading_ = loading; }
@@ -45,6 +55,7 @@ class WindowServices : public SessionWindow {
   BoundedEventRun& eventRun_;
   bool loading_ = false;
   bool closed_ = false;
+  std::function<void(const std::string&)> statisticsNotSaved_;
 };
 
 }  // namespace gridon

@@ -1,19 +1,25 @@
 // The kept games' files: five at most, each game in its own, a game nobody played never costs
 // one, the older single file moved in, and a newer Gridon's files left alone.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "PlayerFixture.h"
 #include "library/LibraryFixture.h"
+#include "player/FolderLock.h"
 #include "player/KeptGameLevels.h"
 #include "player/KeptGames.h"
 #include "player/KeptGamesOffer.h"
 #include "player/SavedGameFile.h"
 #include "solver/Grading.h"
+#include "support/Permissions.h"
 #include "support/TempFolder.h"
 
 namespace gridon {
@@ -153,7 +159,7 @@ TEST(KeptGamesTest, TheOlderSingleFileIsMovedInWithoutReplacingAnything) {
   ASSERT_EQ(kept.Games().size(), 1u);
   EXPECT_EQ(kept.Games()[0].Saved, GameNumber(3));
   const auto age = std::chrono::system_clock::now().time_since_epoch() -
-                   std::chrono::nanoseconds(kept.Games()[0].SavedAt);
+                   std::chrono::seconds(kept.Games()[0].SavedAt.Seconds);
   EXPECT_GT(age, std::chrono::minutes(59)) << "moved, not written again";
 }
 
@@ -277,6 +283,193 @@ TEST(KeptGamesTest, TheOfferFollowsWhatIsKeptAndWhatIsOnTheBoard) {
     for (const KeptGameItem& item : offer.Items) enabled.push_back(item.Enabled);
     EXPECT_EQ(enabled, c.Enabled);
   }
+}
+
+// Two games of one puzzle keep two files; the one that comes back by undo finds its own by
+// what was last saved of it, and a whole step of a game (back to the last right board) keeps it
+// in its file.
+TEST(KeptGamesTest, AGameIsTiedToItsFileNotToItsPuzzle) {
+  const TempFolder folder;
+  KeptGames kept(folder.Path());
+  const SavedGame older = GameInPlay();
+  ASSERT_EQ(kept.Keep(older).File, folder / "saved-game-1.txt");
+  kept.NewDeal(older.Game.Given);
+  SavedGame fresh = Untouched(GameInPlay());
+  fresh.Game.Entry[2][0] = 4;
+  ASSERT_EQ(kept.Keep(fresh).File, folder / "saved-game-2.txt");
+  kept.Resumed(folder / "saved-game-1.txt");
+  EXPECT_EQ(kept.FileOf(older.Game), folder / "saved-game-1.txt");
+
+  kept.GameRestored(fresh.Game);
+  EXPECT_EQ(kept.FileOf(fresh.Game), folder / "saved-game-2.txt");
+  fresh.Game.Entry[4][0] = 7;
+  EXPECT_EQ(kept.Keep(fresh).File, folder / "saved-game-2.txt");
+  EXPECT_EQ(ReadBytes(folder / "saved-game-1.txt"), FormatSavedGame(older));
+
+  fresh.Game.Entry[4][0] = 0;
+  kept.GameRestored(fresh.Game);
+  EXPECT_EQ(kept.FileOf(fresh.Game), folder / "saved-game-2.txt") << "the same game, changed";
+}
+
+// Five games on disk, each older than the one after it.
+void KeepFiveGames(const TempFolder& folder) {
+  for (int k = 0; k < 5; ++k) {
+    const auto file = folder / KeptGames::FileName(k + 1);
+    ASSERT_EQ(WriteSavedGameFile(file, GameNumber(k)), std::nullopt);
+    AgeFile(file, 10 - k);
+  }
+}
+
+std::vector<SavedGame> GamesOnDisk(const TempFolder& folder) {
+  KeptGames kept(folder.Path());
+  kept.Open();
+  std::vector<SavedGame> games;
+  for (const KeptGame& game : kept.Games()) games.push_back(game.Saved);
+  return games;
+}
+
+bool Holds(const std::vector<SavedGame>& games, const SavedGame& game) {
+  return std::find(games.begin(), games.end(), game) != games.end();
+}
+
+// Two copies of the game on one folder with five kept games, each playing a game of its own and
+// saving in turn: each keeps its own game, and the oldest kept games give way.
+TEST(KeptGamesTest, TwoCopiesOnOneFolderEachKeepTheirOwnGame) {
+  const TempFolder folder;
+  KeepFiveGames(folder);
+  KeptGames a(folder.Path());
+  KeptGames b(folder.Path());
+  a.Open();
+  b.Open();
+  SavedGame gameA = GameNumber(5);
+  SavedGame gameB = GameNumber(6);
+  for (int turn = 0; turn < 4; ++turn) {
+    SCOPED_TRACE(turn);
+    gameA.Game.ElapsedSeconds = 100 + turn;
+    gameB.Game.ElapsedSeconds = 200 + turn;
+    ASSERT_EQ(a.Keep(gameA).Outcome, KeepOutcome::Kept);
+    ASSERT_EQ(b.Keep(gameB).Outcome, KeepOutcome::Kept);
+  }
+  const std::vector<SavedGame> games = GamesOnDisk(folder);
+  EXPECT_EQ(games.size(), 5u);
+  EXPECT_TRUE(Holds(games, gameA));
+  EXPECT_TRUE(Holds(games, gameB));
+  EXPECT_TRUE(Holds(games, GameNumber(4)) && Holds(games, GameNumber(3)) &&
+              Holds(games, GameNumber(2)))
+      << "the two oldest gave way";
+  EXPECT_NE(a.FileOf(gameA.Game), b.FileOf(gameB.Game));
+}
+
+// A file another copy has written into since this copy last saved there is not written over:
+// the game takes a file again, a resumed game as well.
+TEST(KeptGamesTest, AFileAnotherCopyTookIsNeverWrittenOver) {
+  const TempFolder folder;
+  KeepFiveGames(folder);
+  KeptGames kept(folder.Path());
+  kept.Open();
+  SavedGame game = GameNumber(5);
+  const auto first = kept.Keep(game).File;
+  ASSERT_EQ(first, folder / "saved-game-1.txt");
+  ASSERT_EQ(WriteSavedGameFile(first, GameNumber(7)), std::nullopt) << "another copy's save";
+  game.Game.ElapsedSeconds = 500;
+  const KeepResult again = kept.Keep(game);
+  ASSERT_EQ(again.Outcome, KeepOutcome::Kept);
+  EXPECT_EQ(again.File, folder / "saved-game-2.txt") << "the oldest as the disk has it";
+  EXPECT_EQ(ReadBytes(first), FormatSavedGame(GameNumber(7)));
+  EXPECT_EQ(kept.FileOf(game.Game), again.File);
+
+  kept.Resumed(folder / "saved-game-3.txt");
+  SavedGame resumed = GameNumber(2);
+  ASSERT_EQ(WriteSavedGameFile(folder / "saved-game-3.txt", GameNumber(8)), std::nullopt);
+  resumed.Game.ElapsedSeconds = 700;
+  EXPECT_EQ(kept.Keep(resumed).File, folder / "saved-game-4.txt");
+  EXPECT_EQ(ReadBytes(folder / "saved-game-3.txt"), FormatSavedGame(GameNumber(8)));
+}
+
+// Copies saving at the same moments, many times over: every copy's game is on disk at the end.
+TEST(KeptGamesTest, CopiesSavingAtOnceKeepEveryGame) {
+  const TempFolder folder;
+  KeepFiveGames(folder);
+  constexpr int kCopies = 3;
+  constexpr int kSaves = 30;
+  std::vector<SavedGame> last(kCopies);
+  std::vector<std::thread> copies;
+  for (int copy = 0; copy < kCopies; ++copy) {
+    copies.emplace_back([&folder, &last, copy] {
+      KeptGames kept(folder.Path());
+      kept.Open();
+      SavedGame game = GameNumber(5 + copy);
+      for (int save = 0; save < kSaves; ++save) {
+        game.Game.ElapsedSeconds = save;
+        const KeepResult result = kept.Keep(game);
+        ASSERT_EQ(result.Outcome, KeepOutcome::Kept) << result.Error;
+      }
+      last[copy] = game;
+    });
+  }
+  for (std::thread& copy : copies) copy.join();
+  const std::vector<SavedGame> games = GamesOnDisk(folder);
+  EXPECT_EQ(games.size(), 5u);
+  for (const SavedGame& game : last) EXPECT_TRUE(Holds(games, game));
+}
+
+// A file time past 2262 no longer fits a count of nanoseconds: such a game is the newest, named
+// with its own year, and never the first to give way.
+TEST(KeptGamesTest, AFileDatedAfter2262IsTheNewest) {
+  const TempFolder folder;
+  KeepFiveGames(folder);
+  constexpr std::int64_t kYear2300 = 10'413'792'000;
+  const timespec times[2] = {{kYear2300, 0}, {kYear2300, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, (folder / "saved-game-1.txt").c_str(), times, 0), 0);
+  KeptGames kept(folder.Path());
+  kept.Open();
+  ASSERT_EQ(kept.Games().size(), 5u);
+  EXPECT_EQ(kept.Games().front().File, folder / "saved-game-1.txt");
+  EXPECT_EQ(kept.Games().front().SavedAt.Seconds, kYear2300);
+  EXPECT_NE(KeptGameName(kept.Games().front()).find(", 2300-01-0"), std::string::npos)
+      << KeptGameName(kept.Games().front());
+  EXPECT_EQ(kept.Keep(GameNumber(5)).File, folder / "saved-game-2.txt");
+  EXPECT_EQ(ReadBytes(folder / "saved-game-1.txt"), FormatSavedGame(GameNumber(0)));
+}
+
+// As a user: a folder closed to the player is said to be unreadable as a whole, instead of a
+// complaint about a file in it that does not exist.
+TEST(KeptGamesTest, AnUnreadableFolderIsSaidOnce) {
+  if (testing::PermissionsAreOverridden()) GTEST_SKIP() << "folder permissions are overridden";
+  const TempFolder folder;
+  const auto data = folder / "data";
+  std::filesystem::create_directory(data);
+  ASSERT_EQ(WriteSavedGameFile(data / "saved-game-1.txt", GameNumber(1)), std::nullopt);
+  for (const auto perms : {std::filesystem::perms::none, std::filesystem::perms::owner_write,
+                           std::filesystem::perms::owner_exec}) {
+    std::filesystem::permissions(data, perms);
+    KeptGames kept(data);
+    const std::vector<std::string> notes = kept.Open();
+    std::filesystem::permissions(data, std::filesystem::perms::owner_all);
+    const std::string said = "The kept games in " + data.string() + " could not be read: ";
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_TRUE(notes[0].starts_with(said)) << notes[0];
+    EXPECT_EQ(kept.FolderFault(), notes[0]);
+    EXPECT_TRUE(kept.Games().empty());
+  }
+  EXPECT_EQ(TempFolder::ListingOf(data), Listing{"saved-game-1.txt"}) << "nothing set aside";
+  KeptGames readable(data);
+  EXPECT_TRUE(readable.Open().empty());
+  EXPECT_EQ(readable.FolderFault(), "");
+}
+
+// A copy that holds the folder's lock too long (stopped, say) makes the others give up in time.
+TEST(KeptGamesTest, TheFolderLockIsTakenInTurnAndWaitedForOnlySoLong) {
+  const TempFolder folder;
+  {
+    const FolderLock held(folder.Path());
+    ASSERT_FALSE(held.TimedOut());
+    const FolderLock other(folder.Path(), std::chrono::milliseconds(50));
+    EXPECT_TRUE(other.TimedOut());
+    EXPECT_NE(other.Busy().find(folder.Path().string()), std::string::npos);
+  }
+  const FolderLock after(folder.Path(), std::chrono::milliseconds(50));
+  EXPECT_FALSE(after.TimedOut());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "PlayerFixture.h"
 #include "library/LibraryFixture.h"
 #include "player/SavedGameFile.h"
+#include "support/Permissions.h"
 #include "support/TempFolder.h"
 
 namespace gridon {
@@ -51,7 +52,8 @@ TEST(SavedGameFileTest, NoFileIsNoGameAndNoError) {
   EXPECT_EQ(folder.Listing(), Listing{});
 }
 
-TEST(SavedGameFileTest, RefusedFileIsKeptAsBadReplacingAnOlderOne) {
+// A refused file set aside earlier may be all that is left of a game: it is never replaced.
+TEST(SavedGameFileTest, RefusedFileIsKeptAsBadBesideAnOlderOne) {
   const TempFolder folder;
   const auto file = folder / "game.txt";
   const std::string damaged = FormatSavedGame(GameInPlay()).substr(0, 200);
@@ -61,9 +63,10 @@ TEST(SavedGameFileTest, RefusedFileIsKeptAsBadReplacingAnOlderOne) {
   const SavedGameLoad load = ReadSavedGameFile(file);
   EXPECT_FALSE(load.Game);
   EXPECT_EQ(load.Error, "The saved game " + file.string() +
-                            " was refused: line 7 is cut short; it is kept as game.txt.bad.");
-  EXPECT_EQ(folder.Listing(), (Listing{"game.txt.bad", "other.txt"}));
-  EXPECT_EQ(ReadBytes(folder / "game.txt.bad"), damaged);
+                            " was refused: line 7 is cut short; it is kept as game.txt.bad.2.");
+  EXPECT_EQ(folder.Listing(), (Listing{"game.txt.bad", "game.txt.bad.2", "other.txt"}));
+  EXPECT_EQ(ReadBytes(folder / "game.txt.bad"), "an older refused file");
+  EXPECT_EQ(ReadBytes(folder / "game.txt.bad.2"), damaged);
   EXPECT_EQ(ReadBytes(folder / "other.txt"), "left alone");
 }
 
@@ -149,9 +152,9 @@ TEST(SavedGameFileTest, FailsWithAMessageWhereNothingCanBeWritten) {
   EXPECT_TRUE(std::filesystem::is_directory(folder / "taken" / "game.txt" / "inside"));
 }
 
-// Folder permissions stop everyone but root.
+// Folder permissions stop everyone but root with its capabilities.
 TEST(SavedGameFileTest, ReadOnlyFolderFailsAndKeepsTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  if (testing::PermissionsAreOverridden()) GTEST_SKIP() << "folder permissions are overridden";
   const TempFolder folder;
   const auto file = folder / "game.txt";
   ASSERT_EQ(WriteSavedGameFile(file, GameInPlay()), std::nullopt);

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -281,14 +282,17 @@ TEST_F(DisplayToolsTest, WithoutAKeptGameThePanelReadsAsEverAndAnUntouchedGameKe
 TEST_F(DisplayToolsTest, AChangeIsSavedAFewSecondsLater) {
   const TempFolder saves;
   display_.KeepGamesIn(saves.Path());
+  // The delay shortened from its 3 s, so that the test need not sleep through it.
+  display_.SetSaveDelay(std::chrono::milliseconds(200));
   StartUp();
   ToAnEmptyCell();
   Key(Qt::Key_5);
   EXPECT_FALSE(std::filesystem::exists(display_.SavedGamePath()));
-  QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(display_.SavedGamePath()), 6000);
+  QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(display_.SavedGamePath()), 3000);
   const std::string first = FileText(display_.SavedGamePath());
   Key(Qt::Key_Z, Qt::ControlModifier);
-  QTRY_VERIFY_WITH_TIMEOUT(FileText(display_.SavedGamePath()) != first, 6000);
+  EXPECT_EQ(FileText(display_.SavedGamePath()), first) << "not at once";
+  QTRY_VERIFY_WITH_TIMEOUT(FileText(display_.SavedGamePath()) != first, 3000);
 }
 
 TEST_F(DisplayToolsTest, ADamagedKeptGameIsSetAsideWithOneLineAndTheGameStartsAsEver) {

@@ -55,6 +55,7 @@ class GameKeeperTest : public ::testing::Test {
                                 [this] { return handlerRunning_; },
                                 [] { return 30; },
                                 {},
+                                {},
                                 {}}};
   TempFolder saves_;
 };

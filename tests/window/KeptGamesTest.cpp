@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -20,6 +21,7 @@
 #include "player/PlayerFixture.h"
 #include "player/SavedGame.h"
 #include "support/FixedClock.h"
+#include "support/Permissions.h"
 #include "support/TempFolder.h"
 #include "window/Display.h"
 #include "window/FixtureProgramFolder.h"
@@ -325,6 +327,144 @@ TEST(KeptGamesTest, RecentGamesListsTheKeptGamesNewestFirstAndBringsEitherBack) 
   EXPECT_TRUE(run.Action("RecentGame2")->isEnabled());
   run.Action("Resume")->trigger();
   EXPECT_EQ(run.Game().Entry, older.Entry);
+}
+
+// Five kept games, each in its file, older the lower its number.
+std::vector<SavedGame> KeepFiveGames(const TempFolder& saves) {
+  std::vector<SavedGame> games;
+  for (int k = 0; k < 5; ++k) {
+    SavedGame game = GameInPlay();
+    game.Game.ElapsedSeconds = 100 + k;
+    const auto file = saves / ("saved-game-" + std::to_string(k + 1) + ".txt");
+    WriteBytes(file, FormatSavedGame(game));
+    std::filesystem::last_write_time(
+        file, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(10 - k));
+    games.push_back(game);
+  }
+  return games;
+}
+
+// With five games kept, a hint asked and a digit typed under the start-up notice cost none of
+// them, and the hint is not counted as play.
+TEST(KeptGamesTest, KeysUnderTheNoticeCostNoneOfFiveKeptGames) {
+  const TempFolder saves;
+  const std::vector<SavedGame> five = KeepFiveGames(saves);
+  GameRun run(saves.Path());
+  run.Key(Qt::Key_H, Qt::ControlModifier);
+  EXPECT_EQ(run.Game().HintsUsed, 0) << "only looked at";
+  run.WriteADigit();
+  run.LetTheSaveTimerFire();
+  run.Window().close();
+  run.Window().SaveBeforeExit();
+  const std::vector<SavedGame> games = GamesIn(saves.Path());
+  EXPECT_EQ(games.size(), 5u);
+  for (const SavedGame& game : five) EXPECT_TRUE(Holds(games, game.Game));
+}
+
+// Entering a puzzle saves the game it replaces first, as a new deal does: its last digit too.
+TEST(KeptGamesTest, EnterPuzzleSavesTheOutgoingGameFirst) {
+  const TempFolder saves;
+  GameRun run(saves.Path());
+  run.PressContinue();
+  run.WriteADigit(Qt::Key_3);
+  run.LetTheSaveTimerFire();
+  run.WriteADigit(Qt::Key_4);
+  const GameSnapshot twoDigits = run.Game();
+  run.Action("EnterPuzzle")->trigger();
+  EXPECT_TRUE(Holds(GamesIn(saves.Path()), twoDigits));
+}
+
+// While a puzzle is being entered there is nothing to hint from: Hint and Back to Last Right
+// Board are greyed out, say why, and Ctrl+H counts no hint.
+TEST(KeptGamesTest, HintAndBackToTheLastRightBoardWaitUntilTheEnteredPuzzleStarts) {
+  const TempFolder saves;
+  GameRun run(saves.Path());
+  run.PressContinue();
+  QAction* hint = run.Action("Hint");
+  QAction* back = run.Action("BackToLastRightBoard");
+  ASSERT_TRUE(hint->isEnabled());
+  run.Action("EnterPuzzle")->trigger();
+  for (QAction* item : {hint, back}) {
+    EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
+    EXPECT_NE(item->toolTip().indexOf(QStringLiteral("being entered")), -1)
+        << item->toolTip().toStdString();
+  }
+  run.Key(Qt::Key_H, Qt::ControlModifier);
+  EXPECT_EQ(run.Game().HintsUsed, 0);
+  run.Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(hint->isEnabled()) << "back in the game";
+  EXPECT_TRUE(back->isEnabled());
+}
+
+// "not saved" stands left of the level, never over it.
+TEST(KeptGamesTest, NotSavedStandsBesideTheLevel) {
+  const TempFolder saves;
+  WriteBytes(saves / "blocked", "a file");
+  GameRun run(saves / "blocked");
+  run.Window().show();
+  auto* level = run.Find<QLabel>(QStringLiteral("GameLevel"));
+  ASSERT_NE(level, nullptr);
+  QTRY_VERIFY(level->isVisible() && !level->text().isEmpty());
+  run.PressContinue();
+  ::testing::internal::CaptureStderr();
+  run.WriteADigit();
+  run.LetTheSaveTimerFire();
+  ::testing::internal::GetCapturedStderr();
+  auto* status = run.Find<QLabel>(QStringLiteral("SaveStatus"));
+  ASSERT_TRUE(status->isVisible());
+  EXPECT_FALSE(status->geometry().intersects(level->geometry()))
+      << "not saved at " << status->x() << "+" << status->width() << ", the level at "
+      << level->x();
+  EXPECT_GE(status->x(), 0);
+}
+
+// As a user: a data folder closed to the player is said in the window, with the reason.
+TEST(KeptGamesTest, AnUnreadableDataFolderIsShownInTheWindow) {
+  if (testing::PermissionsAreOverridden()) GTEST_SKIP() << "folder permissions are overridden";
+  const TempFolder saves;
+  std::filesystem::permissions(saves.Path(), std::filesystem::perms::none);
+  ::testing::internal::CaptureStderr();
+  GameRun run(saves.Path());
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  std::filesystem::permissions(saves.Path(), std::filesystem::perms::owner_all);
+  auto* status = run.Find<QLabel>(QStringLiteral("SaveStatus"));
+  EXPECT_FALSE(status->isHidden());
+  EXPECT_NE(status->toolTip().indexOf(QStringLiteral("could not be read")), -1)
+      << status->toolTip().toStdString();
+  EXPECT_NE(said.find("The kept games in"), std::string::npos) << said;
+  EXPECT_EQ(said.find("saved-game.txt"), std::string::npos) << said;
+}
+
+// Two games of one puzzle: the older one resumed, then undone back to the fresh one, which goes
+// on saving into its own file, never over the older game's.
+TEST(KeptGamesTest, UndoAfterResumingNeverWritesOverAnotherGameOfThePuzzle) {
+  const TempFolder saves;
+  GameRun run(saves.Path());
+  run.PressContinue();
+  run.WriteADigit(Qt::Key_1);
+  run.WriteADigit(Qt::Key_2);
+  run.LetTheSaveTimerFire();
+  const GameSnapshot older = run.Game();
+  run.Key(Qt::Key_C, Qt::ControlModifier);
+  run.Key(Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(run.Game().Given, older.Given);
+  ASSERT_NE(run.Game().Entry, older.Entry) << "the same puzzle, fresh";
+  run.WriteADigit(Qt::Key_3);
+  run.LetTheSaveTimerFire();
+  const GameSnapshot fresh = run.Game();
+  // Recent Games lists the fresh game first (it is on the board), the older one second.
+  run.Action("RecentGame2")->trigger();
+  ASSERT_EQ(run.Game().Entry, older.Entry);
+  run.Key(Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_EQ(run.Game().Entry, fresh.Entry);
+  run.WriteADigit(Qt::Key_4);
+  const GameSnapshot freshLater = run.Game();
+  run.LetTheSaveTimerFire();
+  run.Window().close();
+  const std::vector<SavedGame> games = GamesIn(saves.Path());
+  EXPECT_EQ(games.size(), 2u);
+  EXPECT_TRUE(Holds(games, older)) << "the resumed game is still kept";
+  EXPECT_TRUE(Holds(games, freshLater));
 }
 
 }  // namespace

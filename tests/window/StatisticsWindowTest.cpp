@@ -12,6 +12,7 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "core/Geometry.h"
@@ -124,6 +125,24 @@ TEST_F(StatisticsWindowTest, ADamagedFileIsSetAsideAndCountingStartsAgain) {
   EXPECT_TRUE(std::filesystem::exists(data_ / "statistics.txt.bad"));
   Solve(*display, time_, 5);
   EXPECT_EQ(ReadStatisticsFile(data_ / kStatisticsFileName).Read.Games().size(), 1u);
+}
+
+// A solved game the statistics file cannot take (a newer Gridon's file here) is said in the
+// window as a failed save is, with the reason, and the file is left as it is.
+TEST_F(StatisticsWindowTest, AFailedStatisticsWriteShowsNotSavedWithItsReason) {
+  const std::string newer = "gridon statistics 7\nwhatever it holds\n";
+  std::ofstream(data_ / kStatisticsFileName, std::ios::binary) << newer;
+  ::testing::internal::CaptureStderr();
+  auto display = StartUp();
+  Solve(*display, time_, 5);
+  ::testing::internal::GetCapturedStderr();
+  auto* status = display->findChild<QLabel*>(QStringLiteral("SaveStatus"));
+  ASSERT_NE(status, nullptr);
+  EXPECT_FALSE(status->isHidden());
+  EXPECT_NE(status->toolTip().indexOf(QStringLiteral("statistics")), -1)
+      << status->toolTip().toStdString();
+  std::ifstream in(data_ / kStatisticsFileName, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), newer);
 }
 
 }  // namespace

@@ -54,6 +54,18 @@ void EditMenu::OpenInput() {
     item->setEnabled(true);
 }
 
+void EditMenu::FollowEntry(bool inputOpen, bool entering) {
+  const QString why =
+      entering ? QStringLiteral("Not while a puzzle is being entered: File > Start Puzzle first")
+               : QString();
+  for (QAction* item : {hint_, backToRight_}) {
+    item->setEnabled(inputOpen && !entering);
+    item->setToolTip(entering ? why : item->text().remove(QLatin1Char('&')));
+  }
+  // Only then: outside an entry the menu shows no tooltip, as before.
+  setToolTipsVisible(entering);
+}
+
 void EditMenu::FollowHistory(bool canUndo, bool canRedo) {
   undo_->setEnabled(canUndo);
   redo_->setEnabled(canRedo);

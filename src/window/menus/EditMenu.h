@@ -30,6 +30,9 @@ class EditMenu : public QMenu {
   void OpenInput();
   // Greys out Undo and Redo when there is nothing to take back or do again.
   void FollowHistory(bool canUndo, bool canRedo);
+  // While a puzzle is being entered there is no solution to hint from or go back to: Hint and
+  // Back to Last Right Board are greyed out, and their tooltips say why.
+  void FollowEntry(bool inputOpen, bool entering);
 
  private:
   QAction* AddItem(const QString& text, const QString& name, const QList<QKeySequence>& keys);
