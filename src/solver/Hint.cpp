@@ -41,13 +41,7 @@ std::optional<BoardCell> FirstWrongEntry(const DigitGrid& entry, const DigitGrid
 }
 
 MarkGrid AllCandidates(const DigitGrid& given, const DigitGrid& entry) {
-  const SolverGrid grid = GridFromDigits(GivensAndEntries(given, entry));
-  MarkGrid marks{};
-  for (int t = 0; t < 81; ++t) {
-    marks[static_cast<std::size_t>(CellColumn(t))][static_cast<std::size_t>(CellRow(t))] =
-        grid.Candidates[static_cast<std::size_t>(t)];
-  }
-  return marks;
+  return CandidatesAsMarks(GridFromDigits(GivensAndEntries(given, entry)));
 }
 
 }  // namespace gridon

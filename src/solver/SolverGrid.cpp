@@ -72,6 +72,15 @@ SolverGrid GridFromDigits(const DigitGrid& digits) {
   return grid;
 }
 
+MarkGrid CandidatesAsMarks(const SolverGrid& grid) {
+  MarkGrid marks{};
+  for (int t = 0; t < 81; ++t) {
+    marks[static_cast<std::size_t>(CellColumn(t))][static_cast<std::size_t>(CellRow(t))] =
+        grid.Candidates[static_cast<std::size_t>(t)];
+  }
+  return marks;
+}
+
 DigitGrid GivensOfLine(std::string_view line) {
   DigitGrid given{};
   for (int t = 0; t < 81 && t < static_cast<int>(line.size()); ++t) {

@@ -139,6 +139,9 @@ HousePlaces AllPlaces(const SolverGrid& grid);
 // every open cell holding all the candidates its houses allow.
 SolverGrid GridFromDigits(const DigitGrid& digits);
 
+// Every cell's candidates as the player's pencil marks hold them, indexed [x][y].
+MarkGrid CandidatesAsMarks(const SolverGrid& grid);
+
 // The digits of a puzzle line's givens as a digit grid; its solution as another.
 DigitGrid GivensOfLine(std::string_view line);
 DigitGrid SolutionOfLine(std::string_view line);

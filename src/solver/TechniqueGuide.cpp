@@ -150,14 +150,6 @@ SolverGrid ExampleGrid(const TechniquePage& page) {
   return grid;
 }
 
-MarkGrid ExampleMarks(const TechniquePage& page) {
-  const SolverGrid grid = ExampleGrid(page);
-  MarkGrid marks{};
-  for (int t = 0; t < 81; ++t) {
-    marks[static_cast<std::size_t>(CellColumn(t))][static_cast<std::size_t>(CellRow(t))] =
-        grid.Candidates[static_cast<std::size_t>(t)];
-  }
-  return marks;
-}
+MarkGrid ExampleMarks(const TechniquePage& page) { return CandidatesAsMarks(ExampleGrid(page)); }
 
 }  // namespace gridon
