@@ -378,25 +378,24 @@ void Display::TakeStep(const UndoStep* step, Take take) {
   session_.Board().Narration().CellRestoredAfterVerdict(x, y, before);
 }
 
-void Display::Undo() {
-  const UndoStep* step = session_.Tools().History().NextUndo();
+template <typename Next, typename Take>
+void Display::StepThroughHistory(Next next, Take take) {
+  const UndoStep* step = next();
   const bool wholeGame = step != nullptr && step->Game != nullptr;
   // A whole game leaves the board: saved as it left, so that it is found again by what it is.
   if (wholeGame && inputOpen_) GameLeaves();
-  RunGameStep([this] {
-    TakeStep(session_.Tools().History().NextUndo(), [this] { session_.Undo(); });
-  });
+  RunGameStep([this, next, take] { TakeStep(next(), take); });
   if (wholeGame) keeper_.GameRestored();
 }
 
+void Display::Undo() {
+  StepThroughHistory([this] { return session_.Tools().History().NextUndo(); },
+                     [this] { session_.Undo(); });
+}
+
 void Display::Redo() {
-  const UndoStep* step = session_.Tools().History().NextRedo();
-  const bool wholeGame = step != nullptr && step->Game != nullptr;
-  if (wholeGame && inputOpen_) GameLeaves();
-  RunGameStep([this] {
-    TakeStep(session_.Tools().History().NextRedo(), [this] { session_.Redo(); });
-  });
-  if (wholeGame) keeper_.GameRestored();
+  StepThroughHistory([this] { return session_.Tools().History().NextRedo(); },
+                     [this] { session_.Redo(); });
 }
 
 void Display::Hint() {

@@ -156,6 +156,9 @@ class Display : public QMainWindow, public BoardDrawing, public GameHost, public
   // the narration, which heard only a whole game drawn again.
   template <typename Take>
   void TakeStep(const UndoStep* step, Take take);
+  // Undo or redo: `next` names the step the history would take, `take` takes it.
+  template <typename Next, typename Take>
+  void StepThroughHistory(Next next, Take take);
   void Undo();
   void Redo();
   void ResumeKeptGame(std::size_t index);
